@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QCursor>
+#include <QIcon>
+#include <QPixmap>
+
+namespace twinlark::artwork {
+
+// Every picture of the game, rendered from its vector source at logical size × dpr and
+// returned with that device pixel ratio set. Faces are rendered once per ratio and kept.
+inline constexpr int kFaceCount = 28;
+inline constexpr int kCoverStyles = 3;
+
+QPixmap Face(int pair, qreal dpr);              // pair 1..28, 33 × 33 logical px
+QPixmap Cover(int style, bool hover, qreal dpr);  // style 0..2: img_n (hover false) or img_o, 32 × 32
+QPixmap Background(qreal dpr);                  // 375 × 288, the panels' background
+QPixmap PanelIcon(qreal dpr);                   // 32 × 32, icon(k) on the panels
+QIcon AppIcon();                                // window icon, every size rendered
+QCursor LinkCursor(qreal dpr);                  // pointing hand, hot spot (5, 0)
+
+}  // namespace twinlark::artwork

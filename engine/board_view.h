@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/timer.h"
+
+namespace twinlark {
+
+// What the engine calls on the window's board. Cells are 1..56, pairs 1..28.
+class BoardView {
+ public:
+  virtual ~BoardView() = default;
+
+  virtual void ShowCover(int16_t cell, bool visible) = 0;
+  virtual void ShowFace(int16_t cell, bool visible) = 0;
+  virtual void SetFacePicture(int16_t cell, int16_t pair) = 0;
+  // Hides about_box, result_box, param_box and records_box, in this order.
+  virtual void HidePanels() = 0;
+  virtual void SetTimerEnabled(Timer timer, bool enabled) = 0;
+  // The menu rule: NewG, Records and Options, in this order.
+  virtual void DisableElements() = 0;
+  virtual void EnableElements() = 0;
+  // Shows the result panel: 1 for a win, 0 for a loss.
+  virtual void GameOver(int16_t mode) = 0;
+};
+
+}  // namespace twinlark

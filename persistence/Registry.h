@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <cstdint>
+
+namespace twinlark {
+
+// The game's only access to what outlives a run: named text values under one key of the
+// current user's settings. On Linux the key is the file
+// $XDG_CONFIG_HOME/Kestavon/Twinlark.conf (default ~/.config), resolved at every call; on
+// Windows it is the registry key HKEY_CURRENT_USER\Kestavon\Twinlark.
+inline constexpr uint32_t HKEY_CURRENT_USER = 0x80000001u;
+inline const QString kKeyPath = QStringLiteral("Kestavon\\Twinlark\\");
+// Longest text a read gives back, in UTF-16 code units; a longer value reads as empty.
+inline constexpr int kMaxValueLength = 254;
+
+// The stored text, or the empty text when the key or value is missing, the read fails, the
+// value is empty or longer than kMaxValueLength. Reads the store afresh at every call.
+QString GetRegString(uint32_t root, const QString& keyPath, const QString& valueName);
+
+// Creates the key if needed and replaces the value. A failure is silent and changes nothing.
+void PutRegString(uint32_t root, const QString& keyPath, const QString& valueName,
+                  const QString& data);
+
+// Several values written as one atomic batch: after a crash the store holds all of them or
+// none. Silent on failure, like PutRegString.
+void PutRegStrings(uint32_t root, const QString& keyPath,
+                   const QList<QPair<QString, QString>>& values);
+
+}  // namespace twinlark

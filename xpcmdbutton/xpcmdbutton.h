@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QFont>
+#include <QImage>
+#include <QPixmap>
+#include <QString>
+#include <QWidget>
+#include <cstdint>
+
+class QLabel;
+class QTimer;
+
+namespace twinlark {
+
+class PropertyBag;
+
+// Faces of the strip, in its cell order.
+inline constexpr int16_t FACE_NORMAL = 0;
+inline constexpr int16_t FACE_PRESSED = 1;
+inline constexpr int16_t FACE_DISABLED = 2;
+inline constexpr int16_t FACE_HOVER = 3;
+inline constexpr int16_t FACE_HIGHLIGHT = 4;
+
+// The game's push button: paints one of five faces from a strip in nine pieces, follows the
+// pointer with a 10 ms watch, and raises its events as signals whose reference parameters a
+// directly connected handler may change.
+class xpcmdbutton : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit xpcmdbutton(QWidget* parent = nullptr);
+  ~xpcmdbutton() override;
+
+  // A new instance: Enabled true, the host's display name as caption, the host's font.
+  void InitProperties(const QString& displayName, const QFont& hostFont);
+  // A stored instance: "State", "Enabled", "Caption", "Font", in this order.
+  void ReadProperties(const PropertyBag& bag, const QString& displayName, const QFont& hostFont);
+  void WriteProperties(PropertyBag& bag, const QString& displayName, const QFont& hostFont) const;
+
+  int32_t State() const;
+  void SetState(int32_t vNewValue);
+  bool Enabled() const;
+  void SetEnabled(bool New_Enabled);
+  QString Caption() const;
+  void SetCaption(const QString& vNewCaption);
+  QFont Font() const;
+  void SetFont(const QFont& vNewFont);
+
+  void DrawFace(int16_t face);
+  void DrawRestFace();
+
+ signals:
+  void Click();
+  void KeyDown(int16_t& KeyCode, int16_t& Shift);
+  void KeyPress(int16_t& KeyAscii);
+  void KeyUp(int16_t& KeyCode, int16_t& Shift);
+  void MouseOut();
+  void MouseDown(int16_t& Button, int16_t& Shift, float& x, float& Y);
+  void MouseMove(int16_t& Button, int16_t& Shift, float& x, float& Y);
+  void MouseUp(int16_t& Button, int16_t& Shift, float& x, float& Y);
+};
+
+}  // namespace twinlark
