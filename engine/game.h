@@ -23,8 +23,9 @@ int16_t DrawnCell(double r);
 struct GameState {
   std::array<int16_t, kCells + 1> board{};  // pair 1..28 of each cell; board[1] == 0: no game runs
   std::array<bool, kCells + 1> ii{};        // matched marks
-  int16_t firstOpen = 0;
-  int16_t secondOpen = 0;
+  // No cover is shown before the first deal, so the selection is never read before it.
+  int16_t firstOpen = NO_CELL;
+  int16_t secondOpen = NO_CELL;
   int16_t elapsed = 0;
   int16_t startStep = 0;
   int16_t finishStep = 0;
@@ -68,12 +69,19 @@ class Game {
   int16_t DrawFreeCell();
   void SweepStep(Timer timer, int16_t& counter);
   void ClockTick();
+  void Lose();
+  void ShowCover(int16_t cell, bool visible);
+
+  static bool IsCell(int16_t cell) { return cell >= 1 && cell <= kCells; }
 
   BoardView& view_;
   StatusView& status_;
   RandomSource& random_;
   GameState state_;
+  // What the engine last told the view, so that a stale tick or a press on a hidden cover
+  // cannot act on the game.
   std::array<bool, 4> timers_{};
+  std::array<bool, kCells + 1> coverShown_{};
 };
 
 }  // namespace twinlark

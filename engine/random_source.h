@@ -17,6 +17,8 @@ class RandomSource {
 class DefaultRandomSource final : public RandomSource {
  public:
   DefaultRandomSource();
+  // A fixed sequence, for checks of the distribution.
+  explicit DefaultRandomSource(uint64_t seed);
   double Next() override;
 
  private:
