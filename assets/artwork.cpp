@@ -1,0 +1,106 @@
+#include "assets/artwork.h"
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QPainter>
+#include <QString>
+#include <QSvgRenderer>
+#include <array>
+#include <cmath>
+#include <map>
+#include <utility>
+
+namespace twinlark::artwork {
+namespace {
+
+constexpr QSize kFaceSize{33, 33};
+constexpr QSize kCoverSize{32, 32};
+constexpr QSize kBackgroundSize{375, 288};
+constexpr QSize kIconSize{32, 32};
+constexpr QSize kCursorSize{32, 32};
+constexpr QPoint kCursorHotSpot{5, 0};
+constexpr std::array kAppIconSizes{16, 32, 48, 64, 128, 256};
+
+QString FacePath(int pair) {
+  return QStringLiteral(":/artwork/faces/face%1.svg").arg(pair, 2, 10, QLatin1Char('0'));
+}
+
+QString CoverPath(int style, bool hover) {
+  return QStringLiteral(":/artwork/covers/cover%1_%2.svg")
+      .arg(style)
+      .arg(hover ? QStringLiteral("hover") : QStringLiteral("normal"));
+}
+
+// Kept per device pixel ratio: a screen change brings a second set, never a rescaled one.
+using FaceSet = std::array<QPixmap, kFaceCount>;
+
+std::map<qreal, FaceSet>& FaceCache() {
+  static std::map<qreal, FaceSet> cache;
+  static const bool registered = [] {
+    // Pixmaps must go before the application does.
+    qAddPostRoutine([] { FaceCache().clear(); });
+    return true;
+  }();
+  Q_UNUSED(registered);
+  return cache;
+}
+
+QImage RenderImage(const QString& resource, QSize logical, qreal dpr) {
+  const QSize device(qRound(logical.width() * dpr), qRound(logical.height() * dpr));
+  QImage image(device, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QSvgRenderer renderer(resource);
+  if (!renderer.isValid())
+    return {};
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(device)));
+  painter.end();
+  image.setDevicePixelRatio(dpr);
+  return image;
+}
+
+QPixmap Render(const QString& resource, QSize logical, qreal dpr) {
+  QPixmap pixmap = QPixmap::fromImage(RenderImage(resource, logical, dpr));
+  pixmap.setDevicePixelRatio(dpr);
+  return pixmap;
+}
+
+}  // namespace
+
+QPixmap Face(int pair, qreal dpr) {
+  if (pair < 1 || pair > kFaceCount)
+    return {};
+  QPixmap& kept = FaceCache()[dpr][static_cast<std::size_t>(pair - 1)];
+  if (kept.isNull())
+    kept = Render(FacePath(pair), kFaceSize, dpr);
+  return kept;
+}
+
+QPixmap Cover(int style, bool hover, qreal dpr) {
+  if (style < 0 || style >= kCoverStyles)
+    return {};
+  return Render(CoverPath(style, hover), kCoverSize, dpr);
+}
+
+QPixmap Background(qreal dpr) {
+  return Render(QStringLiteral(":/artwork/background.svg"), kBackgroundSize, dpr);
+}
+
+QPixmap PanelIcon(qreal dpr) {
+  return Render(FacePath(kFaceCount), kIconSize, dpr);
+}
+
+QIcon AppIcon() {
+  QIcon icon;
+  for (const int side : kAppIconSizes)
+    icon.addPixmap(Render(FacePath(kFaceCount), {side, side}, 1));
+  return icon;
+}
+
+QCursor LinkCursor(qreal dpr) {
+  const QPixmap pixmap = Render(QStringLiteral(":/artwork/link_cursor.svg"), kCursorSize, dpr);
+  return QCursor(pixmap, kCursorHotSpot.x(), kCursorHotSpot.y());
+}
+
+}  // namespace twinlark::artwork
