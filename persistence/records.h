@@ -13,6 +13,8 @@ inline constexpr int kRecordRows = 10;
 struct RecordEntry {
   QString name;
   QString score;
+
+  friend bool operator==(const RecordEntry&, const RecordEntry&) = default;
 };
 
 // The ten rows the panel shows before anything is stored, best first.
@@ -34,6 +36,9 @@ class Records {
   const std::array<RecordEntry, kRecordRows>& records() const { return records_; }
 
  private:
+  void ReadRows();
+  void WriteCaptions();
+
   RecordsPanel& panel_;
   std::array<RecordEntry, kRecordRows> records_;
 };

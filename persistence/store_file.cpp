@@ -1,0 +1,104 @@
+#include "persistence/store_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QSaveFile>
+#include <QStringList>
+#include <QtGlobal>
+
+#include "persistence/conf_format.h"
+#include "persistence/store_backend.h"
+
+#ifndef Q_OS_WIN
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace twinlark::detail {
+namespace {
+
+// A writer that cannot take the lock within this time skips its write.
+constexpr int kLockTimeoutMs = 1000;
+
+QString ConfigHome() {
+  const QString xdg = qEnvironmentVariable("XDG_CONFIG_HOME");
+  if (!xdg.isEmpty() && QDir::isAbsolutePath(xdg))
+    return xdg;
+  return QDir::homePath() + QStringLiteral("/.config");
+}
+
+}  // namespace
+
+QString StoreFilePath(const QString& keyPath) {
+  const QStringList levels = keyPath.split(u'\\', Qt::SkipEmptyParts);
+  if (levels.isEmpty())
+    return {};
+  for (const QString& level : levels) {
+    if (level == u"." || level == u".." || level.contains(u'/') || level.contains(QChar(0))) {
+      return {};
+    }
+  }
+  return ConfigHome() + u'/' + levels.join(u'/') + QStringLiteral(".conf");
+}
+
+std::optional<QByteArray> ReadStoreFile(const QString& path) {
+  // Opened without blocking and checked as a regular file, so that a pipe or a device put in
+  // the file's place cannot hang the game.
+  const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno == ENOENT)
+      return QByteArray();
+    return std::nullopt;
+  }
+  QFile file;
+  if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    ::close(fd);
+    return std::nullopt;
+  }
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > kMaxStoreFileBytes) {
+    return std::nullopt;
+  }
+  QByteArray bytes = file.read(kMaxStoreFileBytes + 1);
+  if (file.error() != QFileDevice::NoError || bytes.size() > kMaxStoreFileBytes) {
+    return std::nullopt;
+  }
+  return bytes;
+}
+
+QString ReadStoreValue(const QString& keyPath, const QString& valueName) {
+  const QString path = StoreFilePath(keyPath);
+  if (path.isEmpty())
+    return {};
+  const std::optional<QByteArray> file = ReadStoreFile(path);
+  return file ? conf::FindValue(*file, valueName) : QString();
+}
+
+// The new file is written beside the old one and renamed over it, so that a reader, or the
+// next start after a crash, finds the old file or the new one and never a part of either.
+// The lock keeps two copies of the game from losing each other's values in between.
+void WriteStoreValues(const QString& keyPath, const QList<QPair<QString, QString>>& values) {
+  const QString path = StoreFilePath(keyPath);
+  if (path.isEmpty() || !QDir().mkpath(QFileInfo(path).absolutePath()))
+    return;
+  QLockFile lock(path + QStringLiteral(".lock"));
+  if (!lock.tryLock(kLockTimeoutMs))
+    return;
+  const std::optional<QByteArray> old = ReadStoreFile(path);
+  if (!old)
+    return;
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly))
+    return;
+  const QByteArray bytes = conf::WithValues(*old, values);
+  if (file.write(bytes) != bytes.size())
+    return;
+  file.commit();
+}
+
+}  // namespace twinlark::detail
+#endif

@@ -1,0 +1,228 @@
+#include "persistence/Registry.h"
+
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QString>
+
+#include "temp_store.h"
+
+namespace twinlark {
+namespace {
+
+using testing::TempStoreTest;
+
+QString Get(const QString& name) {
+  return GetRegString(HKEY_CURRENT_USER, kKeyPath, name);
+}
+void Put(const QString& name, const QString& data) {
+  PutRegString(HKEY_CURRENT_USER, kKeyPath, name, data);
+}
+
+class RegistryTest : public TempStoreTest {};
+
+TEST_F(RegistryTest, MissingFileAndMissingValueReadAsEmpty) {
+  EXPECT_EQ(Get("Time"), QString());
+  Put("CellShell", "2");
+  EXPECT_EQ(Get("Time"), QString());
+  EXPECT_EQ(Get("CellShell"), "2");
+}
+
+TEST_F(RegistryTest, WriteCreatesTheFileAsAUserFindsIt) {
+  Put("SName0", QStringLiteral("Тим Верес"));
+  Put("SScore0", "200");
+  Put("SName0", QStringLiteral("Пётр"));
+  const QByteArray file = storeBytes();
+  EXPECT_TRUE(file.startsWith("# Kestavon Twinlark")) << file.constData();
+  EXPECT_TRUE(file.endsWith(QStringLiteral("\nSName0=Пётр\nSScore0=200\n").toUtf8()))
+      << file.constData();
+  EXPECT_EQ(file.count("SName0="), 1);
+}
+
+// Lengths count UTF-16 code units, as the game holds its texts.
+TEST_F(RegistryTest, LongestTextReadsWholeAndOneMoreReadsEmpty) {
+  const QString emoji = QStringLiteral("\U0001F426");
+  const struct {
+    const char* what;
+    QString text;
+    bool readsBack;
+  } cases[] = {
+      {"empty", QString(), true},
+      {"one", "x", true},
+      {"254 latin", QString(254, u'a'), true},
+      {"255 latin", QString(255, u'a'), false},
+      {"254 cyrillic", QString(254, u'Ж'), true},
+      {"255 cyrillic", QString(255, u'Ж'), false},
+      {"127 surrogate pairs", emoji.repeated(127), true},
+      {"127 pairs and one", emoji.repeated(127) + u'a', false},
+      {"253 blanks and a backslash", QString(253, u' ') + u'\\', true},
+      {"300", QString(300, u'b'), false},
+  };
+  for (const auto& c : cases) {
+    Put("SName3", "before");
+    Put("SName3", c.text);
+    EXPECT_EQ(Get("SName3"), c.readsBack ? c.text : QString()) << c.what;
+  }
+}
+
+TEST_F(RegistryTest, EveryCharacterRoundTripsOnOneLine) {
+  const QString texts[] = {
+      QStringLiteral("Тим Верес"),
+      "line\nbreak",
+      "carriage\rreturn",
+      "\r\n",
+      "\r",
+      "a=b",
+      "=",
+      "==x==",
+      "\\",
+      "C:\\games\\",
+      "\\n is not a line break",
+      "\\u0041",
+      "  two leading blanks",
+      "trailing blank ",
+      " ",
+      "\t tab and blank \t",
+      "#not a comment",
+      ";not a comment",
+      "[not a section]",
+      QString(QChar(0)) + "nul",
+      QStringLiteral("\U0001F426 bird"),
+      QString(QChar(0xD800)) + "lone high surrogate",
+      "lone low surrogate" + QString(QChar(0xDC00)),
+      QString(QChar(0xFEFF)) + "byte order mark",
+      "\x7f delete",
+      "Ivanov, Petr",
+      "@Variant(\\0\\0\\0\\x7f)",
+      "\"quoted\"",
+  };
+  for (const QString& text : texts) {
+    Put("SName1", text);
+    EXPECT_EQ(Get("SName1"), text) << text.toStdString();
+    EXPECT_EQ(storeBytes().count("SName1="), 1) << text.toStdString();
+    EXPECT_EQ(storeBytes().count('\n'), 3) << "the header and one line: " << text.toStdString();
+  }
+}
+
+TEST_F(RegistryTest, ValueNamesWithSeparatorsRoundTrip) {
+  const QString names[] = {"a=b", "=", "#hash", ";semi", "[x]", " blank", "back\\slash", "Имя"};
+  for (const QString& name : names)
+    Put(name, "value of " + name);
+  for (const QString& name : names)
+    EXPECT_EQ(Get(name), "value of " + name) << name.toStdString();
+}
+
+// Another copy of the game writing between two reads, even at the same size within the same
+// millisecond, is seen at once: nothing is cached.
+TEST_F(RegistryTest, EveryReadSeesTheLatestFile) {
+  Put("Time", "180");
+  EXPECT_EQ(Get("Time"), "180");
+  setStoreBytes("Time=240\n");
+  EXPECT_EQ(Get("Time"), "240");
+  setStoreBytes("Time=300\n");
+  EXPECT_EQ(Get("Time"), "300");
+}
+
+TEST_F(RegistryTest, PathIsResolvedAtEveryCall) {
+  Put("Time", "60");
+  QTemporaryDir other;
+  qputenv("XDG_CONFIG_HOME", QFile::encodeName(other.path()));
+  EXPECT_EQ(Get("Time"), QString());
+  Put("Time", "120");
+  EXPECT_TRUE(QFile::exists(other.filePath("Kestavon/Twinlark.conf")));
+  qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome()));
+  EXPECT_EQ(Get("Time"), "60");
+}
+
+TEST_F(RegistryTest, RelativeConfigHomeFallsBackToHome) {
+  qputenv("HOME", QFile::encodeName(dir_.path()));
+  qputenv("XDG_CONFIG_HOME", "relative/config");
+  Put("Time", "60");
+  EXPECT_TRUE(QFile::exists(dir_.filePath(".config/Kestavon/Twinlark.conf")));
+}
+
+TEST_F(RegistryTest, OtherRootsAndKeyPathsAreNotTheGamesFile) {
+  PutRegString(0x80000002u, kKeyPath, "Time", "60");
+  EXPECT_FALSE(QFile::exists(storePath()));
+  EXPECT_EQ(GetRegString(0x80000002u, kKeyPath, "Time"), QString());
+  PutRegString(HKEY_CURRENT_USER, "..\\..\\escape\\", "Time", "60");
+  PutRegString(HKEY_CURRENT_USER, "\\\\", "Time", "60");
+  EXPECT_TRUE(QDir(dir_.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+  PutRegString(HKEY_CURRENT_USER, "Kestavon\\Twinlark", "Time", "60");
+  EXPECT_EQ(Get("Time"), "60") << "the trailing backslash does not make another key";
+}
+
+// What a user or another program may leave in the file.
+TEST_F(RegistryTest, HandEditedFileReadsWhatIsReadable) {
+  const struct {
+    const char* what;
+    QByteArray file;
+    const char* name;
+    QString expected;
+  } cases[] = {
+      {"blanks around", "  Time =  300  \n", "Time", "300"},
+      {"crlf", "Time=300\r\nCellShell=1\r\n", "CellShell", "1"},
+      {"no final line feed", "Time=300\nCellShell=2", "CellShell", "2"},
+      {"byte order mark", "\xEF\xBB\xBFTime=300\n", "Time", "300"},
+      {"a comma is text", "SName0=Ivanov, Petr\n", "SName0", "Ivanov, Petr"},
+      {"a variant is text", "SName0=@Variant(\\0\\0\\0\\x7f)\n", "SName0", "@Variant(000x7f)"},
+      {"sections are ignored", "[General]\nTime=60\n[Other]\n", "Time", "60"},
+      {"last line wins", "Time=60\nTime=120\n", "Time", "120"},
+      {"comment", "#Time=60\n;Time=30\n", "Time", QString()},
+      {"no equals", "Time\n", "Time", QString()},
+      {"empty value", "Time=\n", "Time", QString()},
+      {"name is case sensitive", "time=60\n", "Time", QString()},
+      {"invalid utf-8 value", "SName0=\xFF\xFEgarbage\nTime=60\n", "SName0", QString()},
+      {"invalid utf-8 elsewhere", "SName0=\xFF\xFEgarbage\nTime=60\n", "Time", "60"},
+      {"overlong utf-8", "SName0=\xC0\xAF\n", "SName0", QString()},
+      {"cyrillic", "SName0=Тим Верес\n", "SName0", QStringLiteral("Тим Верес")},
+      {"raw nul bytes", QByteArray("Time=6\0\0\nCellShell=1\n", 20), "CellShell", "1"},
+      {"unknown escape", "SName0=\\q\\\n", "SName0", "q"},
+      {"short unicode escape", "SName0=\\u12\n", "SName0", "u12"},
+      {"escaped equals in name", "a\\=b=c\n", "a=b", "c"},
+      {"other program", "export PATH=/usr/bin\nTime=5\n", "Time", "5"},
+  };
+  for (const auto& c : cases) {
+    setStoreBytes(c.file);
+    EXPECT_EQ(Get(c.name), c.expected) << c.what;
+  }
+}
+
+TEST_F(RegistryTest, WriteKeepsOtherLinesByteForByte) {
+  const QByteArray foreign[] = {"# my note",   "[General]", "\xFF\xFE not utf-8",
+                                "other=thing", "",          "SName0=\xFF broken"};
+  QByteArray file;
+  for (const QByteArray& line : foreign)
+    file += line + '\n';
+  file += "Time=60\nTime=90\nno final line feed";
+  setStoreBytes(file);
+  Put("Time", "180");
+  Put("SName0", "x");
+  const QByteArray after = storeBytes();
+  for (const QByteArray& line : foreign) {
+    if (!line.startsWith("SName0")) {
+      EXPECT_TRUE(after.contains(line + '\n')) << line.constData();
+    }
+  }
+  EXPECT_TRUE(after.contains("no final line feed\n"));
+  EXPECT_EQ(after.count("Time="), 1);
+  EXPECT_EQ(Get("Time"), "180");
+  EXPECT_FALSE(after.contains("\xFF broken"));
+  EXPECT_EQ(Get("SName0"), "x");
+}
+
+TEST_F(RegistryTest, BatchWritesAllValues) {
+  QList<QPair<QString, QString>> values;
+  for (int i = 0; i < 20; ++i)
+    values.append({QString::number(i), QStringLiteral("v%1").arg(i)});
+  values.append(qMakePair(QString("3"), QString("last of a name wins")));
+  PutRegStrings(HKEY_CURRENT_USER, kKeyPath, values);
+  for (int i = 0; i < 20; ++i) {
+    EXPECT_EQ(Get(QString::number(i)),
+              i == 3 ? "last of a name wins" : QStringLiteral("v%1").arg(i));
+  }
+  EXPECT_EQ(storeBytes().count("\n3="), 1);
+}
+
+}  // namespace
+}  // namespace twinlark
