@@ -9,13 +9,11 @@ namespace twinlark {
 int16_t DrawnCell(double r) {
   // A source that breaks its promise of [0, 1) still draws a cell of the board.
   const double x = std::isnan(r) ? 1.0 : std::clamp(r * 55.0 + 1.0, 1.0, 56.0);
-  const double below = std::floor(x);
+  const auto below = static_cast<int>(x);  // x >= 1, so this is the floor
   const double fraction = x - below;
-  double cell = below;
-  if (fraction > 0.5 || (fraction == 0.5 && std::fmod(below, 2.0) != 0.0)) {
-    cell = below + 1.0;
-  }
-  return static_cast<int16_t>(cell);
+  // Without branches: a random fraction would mispredict half of them.
+  const int up = static_cast<int>(fraction > 0.5) | (static_cast<int>(fraction == 0.5) & below & 1);
+  return static_cast<int16_t>(below + up);
 }
 
 int16_t Game::DrawFreeCell() {

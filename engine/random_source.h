@@ -1,7 +1,7 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
-#include <random>
 
 namespace twinlark {
 
@@ -12,8 +12,9 @@ class RandomSource {
   virtual double Next() = 0;
 };
 
-// Seeded once at construction, so successive draws differ even while the clock stands still
-// and every run deals differently.
+// xoshiro256**, seeded once at construction from the system's entropy and the clock, so that
+// successive draws differ even while the clock stands still and every run deals differently.
+// A deal takes a few hundred draws; this generator costs a few nanoseconds each.
 class DefaultRandomSource final : public RandomSource {
  public:
   DefaultRandomSource();
@@ -22,7 +23,9 @@ class DefaultRandomSource final : public RandomSource {
   double Next() override;
 
  private:
-  std::mt19937_64 generator_;
+  uint64_t NextBits();
+
+  std::array<uint64_t, 4> state_{};
 };
 
 }  // namespace twinlark

@@ -4,7 +4,7 @@ set -eu
 build=${1:?usage: run-benchmarks.sh BUILD_DIR}
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 found=0
-for b in "$build"/bench/*_bench; do
+for b in "$build"/bench/*_bench "$build"/bench/*/*_bench; do
   [ -x "$b" ] || continue
   found=1
   echo "== $(basename "$b")"
