@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QObject>
+#include <QPixmap>
+#include <array>
+#include <cstdint>
+#include <span>
+
+class QLabel;
+
+namespace twinlark {
+
+inline constexpr int16_t kCellStyles = 3;
+
+// The pictures of the three cell styles: img_n(s), the normal cover, and img_o(s), the cover
+// under the pointer.
+struct CoverPictures {
+  std::array<QPixmap, kCellStyles> normal;
+  std::array<QPixmap, kCellStyles> hover;
+};
+
+// A style that exists: s itself for 0..2, otherwise style 0.
+int16_t KnownStyle(int16_t style);
+
+// The covers img_cc(1..56) following the pointer: after a move over cover k, cover k shows the
+// hover picture of the current style and every other cover, shown or hidden, the normal one.
+// Only covers whose picture differs from what they must show are given a new one, so that a
+// move repaints at most the two covers it changes, and all 56 after a change of style.
+class CoverHover : public QObject {
+  Q_OBJECT
+
+ public:
+  // covers[i] is img_cc(i + 1); pictures and cellShell must outlive this object.
+  CoverHover(std::span<QLabel* const, 56> covers, const CoverPictures& pictures,
+             const int16_t& cellShell, QObject* parent = nullptr);
+
+  // MouseMove of img_cc(cell), cell 1..56.
+  void Hover(int16_t cell);
+  // Gives every cover the normal picture of the current style (the last step of start-up).
+  void ShowNormalCovers();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void Show(int16_t cell, const QPixmap& picture);
+
+  std::array<QLabel*, 56> covers_;
+  const CoverPictures& pictures_;
+  const int16_t& cellShell_;
+};
+
+}  // namespace twinlark
