@@ -132,5 +132,43 @@ TEST_F(NewGameTest, CallsInOrderAndRedrawsTakenCells) {
   EXPECT_EQ(game.state().board[4], 2);
 }
 
+TEST_F(NewGameTest, DealDuringTheWaitCancelsItAndClearsTheSelection) {
+  StartGame();
+  Press(1);
+  Press(3);
+  ASSERT_TRUE(game.timerEnabled(Timer::wait));
+  game.NewGame();
+  ExpectSoundDeal(game, view);
+  EXPECT_FALSE(view.enabled(Timer::wait));
+  view.Take();
+  game.TimerTick(Timer::wait);
+  EXPECT_TRUE(view.Take().empty());
+}
+
+TEST_F(NewGameTest, DealAfterALossShowsEveryFaceWithItsNewPicture) {
+  game.timeLimit() = 60;
+  StartGame();
+  Press(1);
+  Press(2);  // matched
+  Press(5);  // open
+  Ticks(Timer::timer, 61);
+  ASSERT_EQ(view.losses, 1);
+  source = CyclingSource(Deal({
+      "abcdefgh",
+      "ijklmnop",
+      "qrstuvwx",
+      "yzABabcd",
+      "efghijkl",
+      "mnopqrst",
+      "uvwxyzAB",
+  }));
+  game.NewGame();
+  ExpectSoundDeal(game, view);
+  EXPECT_EQ(game.state().board[1], 1);
+  EXPECT_EQ(game.state().board[29], 1);
+  EXPECT_EQ(game.state().board[28], 28);
+  EXPECT_EQ(game.state().board[56], 28);
+}
+
 }  // namespace
 }  // namespace twinlark::testing

@@ -19,5 +19,20 @@ TEST(DefaultRandomSource, StaysInUnitIntervalAndDiffersBetweenSources) {
   EXPECT_TRUE(differ);
 }
 
+TEST(DefaultRandomSource, SuccessiveDrawsDifferAndASeedRepeatsItsSequence) {
+  DefaultRandomSource source;
+  double previous = source.Next();
+  for (int i = 0; i < 1000; ++i) {
+    const double r = source.Next();
+    ASSERT_NE(r, previous) << "draw " << i;
+    previous = r;
+  }
+  DefaultRandomSource a(7);
+  DefaultRandomSource b(7);
+  for (int i = 0; i < 100; ++i) {
+    ASSERT_EQ(a.Next(), b.Next()) << "draw " << i;
+  }
+}
+
 }  // namespace
 }  // namespace twinlark
