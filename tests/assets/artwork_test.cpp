@@ -1,0 +1,214 @@
+#include "assets/artwork.h"
+
+#include <gtest/gtest.h>
+
+#include <QCursor>
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
+#include <QString>
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tests/assets/face_measures.h"
+
+namespace twinlark::artwork {
+namespace {
+
+using testing::ColourDistance;
+using testing::GlyphMask;
+using testing::GlyphOf;
+using testing::ShapeIoU;
+
+constexpr std::array kRatios{1.0, 2.0};
+
+struct Picture {
+  QString name;
+  std::function<QPixmap(qreal)> load;
+  QSize logical;
+};
+
+std::vector<Picture> EveryPicture() {
+  std::vector<Picture> pictures;
+  for (int pair = 1; pair <= kFaceCount; ++pair) {
+    pictures.push_back({QStringLiteral("face %1").arg(pair),
+                        [pair](qreal dpr) { return Face(pair, dpr); },
+                        {33, 33}});
+  }
+  for (int style = 0; style < kCoverStyles; ++style) {
+    for (const bool hover : {false, true}) {
+      pictures.push_back({QStringLiteral("cover %1 %2").arg(style).arg(hover ? "hover" : "normal"),
+                          [style, hover](qreal dpr) { return Cover(style, hover, dpr); },
+                          {32, 32}});
+    }
+  }
+  pictures.push_back({QStringLiteral("background"), Background, {375, 288}});
+  pictures.push_back({QStringLiteral("panel icon"), PanelIcon, {32, 32}});
+  pictures.push_back({QStringLiteral("link cursor"),
+                      [](qreal dpr) { return LinkCursor(dpr).pixmap(); },
+                      {32, 32}});
+  return pictures;
+}
+
+// Neither blank, nor clear, nor one flat colour: something was drawn.
+bool HasContent(const QImage& image) {
+  const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+  bool opaque = false, varied = false;
+  const QRgb first = argb.pixel(0, 0);
+  for (int y = 0; y < argb.height(); ++y) {
+    for (int x = 0; x < argb.width(); ++x) {
+      const QRgb pixel = argb.pixel(x, y);
+      opaque |= qAlpha(pixel) > 0;
+      varied |= pixel != first;
+    }
+  }
+  return opaque && varied;
+}
+
+TEST(ArtworkPictures, EveryPictureLoadsAtItsLogicalSizeAtScaleOneAndTwo) {
+  for (const Picture& picture : EveryPicture()) {
+    for (const qreal dpr : kRatios) {
+      SCOPED_TRACE(picture.name.toStdString() + " at scale " + std::to_string(dpr));
+      const QPixmap pixmap = picture.load(dpr);
+      ASSERT_FALSE(pixmap.isNull());
+      EXPECT_EQ(pixmap.devicePixelRatio(), dpr);
+      EXPECT_EQ(pixmap.deviceIndependentSize(), QSizeF(picture.logical));
+      EXPECT_EQ(pixmap.size(), picture.logical * dpr);
+      EXPECT_TRUE(HasContent(pixmap.toImage()));
+    }
+  }
+}
+
+TEST(ArtworkPictures, OutOfRangeNumbersGiveNoPicture) {
+  EXPECT_TRUE(Face(0, 1).isNull());
+  EXPECT_TRUE(Face(kFaceCount + 1, 1).isNull());
+  EXPECT_TRUE(Cover(-1, false, 1).isNull());
+  EXPECT_TRUE(Cover(kCoverStyles, true, 1).isNull());
+}
+
+// A face lies one pixel under its right and lower neighbours: nothing of its own may be there.
+TEST(ArtworkFaces, LeaveTheirLastRowAndColumnClear) {
+  for (int pair = 1; pair <= kFaceCount; ++pair) {
+    for (const qreal dpr : kRatios) {
+      const QImage image = Face(pair, dpr).toImage().convertToFormat(QImage::Format_ARGB32);
+      const int edge = image.width() - static_cast<int>(dpr);
+      int drawn = 0;
+      for (int a = 0; a < image.width(); ++a) {
+        for (int b = edge; b < image.width(); ++b) {
+          drawn += qAlpha(image.pixel(a, b)) > 0;
+          drawn += qAlpha(image.pixel(b, a)) > 0;
+        }
+      }
+      EXPECT_EQ(drawn, 0) << "face " << pair << " at scale " << dpr;
+    }
+  }
+}
+
+TEST(ArtworkFaces, AreRenderedOncePerRatio) {
+  EXPECT_EQ(Face(7, 1).cacheKey(), Face(7, 1).cacheKey());
+  EXPECT_EQ(Face(7, 2).cacheKey(), Face(7, 2).cacheKey());
+  EXPECT_NE(Face(7, 1).cacheKey(), Face(7, 2).cacheKey());
+}
+
+struct Closest {
+  double iou = 0;
+  int a = 0;
+  int b = 0;
+};
+
+std::vector<GlyphMask> Glyphs() {
+  std::vector<GlyphMask> glyphs;
+  for (int pair = 1; pair <= kFaceCount; ++pair)
+    glyphs.push_back(GlyphOf(Face(pair, 1).toImage()));
+  return glyphs;
+}
+
+// The glyphs' shapes alone must tell every face from every other (in grey, or for a player who
+// does not see red and green apart): no two overlap by more than this share of their union.
+// Bold glyphs centred on the same tile share much of their area, so different forms already
+// reach 0.7; a near copy of a glyph (the same form shrunk by a tenth or moved by a pixel) lies
+// above 0.8.
+constexpr double kMaxShapeIoU = 0.75;
+
+TEST(ArtworkFaces, EveryTwoGlyphsDifferInShape) {
+  const std::vector<GlyphMask> glyphs = Glyphs();
+  Closest closest;
+  for (int a = 0; a < kFaceCount; ++a) {
+    EXPECT_GT(std::count(glyphs[a].set.begin(), glyphs[a].set.end(), true), 60)
+        << "face " << a + 1 << " has hardly any glyph";
+    for (int b = a + 1; b < kFaceCount; ++b) {
+      const double iou = ShapeIoU(glyphs[a], glyphs[b]);
+      if (iou > closest.iou)
+        closest = {iou, a + 1, b + 1};
+      EXPECT_LT(iou, kMaxShapeIoU) << "faces " << a + 1 << " and " << b + 1;
+    }
+  }
+  RecordProperty("closest_faces", std::to_string(closest.a) + " " + std::to_string(closest.b));
+  RecordProperty("closest_iou", std::to_string(closest.iou));
+}
+
+// Faces whose shapes come this close also differ in colour: their fills are different colours of
+// the palette, which lie at least 46 apart in some channel.
+constexpr double kCloseShapeIoU = 0.6;
+constexpr int kMinColourDistance = 40;
+
+TEST(ArtworkFaces, GlyphsOfCloseShapeDifferInColour) {
+  const std::vector<GlyphMask> glyphs = Glyphs();
+  for (int a = 0; a < kFaceCount; ++a) {
+    for (int b = a + 1; b < kFaceCount; ++b) {
+      if (ShapeIoU(glyphs[a], glyphs[b]) < kCloseShapeIoU)
+        continue;
+      EXPECT_GE(ColourDistance(glyphs[a].fill, glyphs[b].fill), kMinColourDistance)
+          << "faces " << a + 1 << " and " << b + 1;
+    }
+  }
+}
+
+// At scale 2 a face is drawn anew from its source: its edges are about half as wide as those of
+// the scale-1 picture blown up, so it has clearly fewer blend pixels.
+constexpr double kMaxBlendRatio = 0.8;
+
+TEST(ArtworkFaces, ScaleTwoIsDrawnNotUpscaled) {
+  double worst = 0;
+  for (const auto mode : {Qt::SmoothTransformation, Qt::FastTransformation}) {
+    for (int pair = 1; pair <= kFaceCount; ++pair) {
+      const QImage sharp = Face(pair, 2).toImage();
+      const QImage blown =
+          Face(pair, 1).toImage().scaled(sharp.size(), Qt::IgnoreAspectRatio, mode);
+      const std::vector<QRgb> flats = testing::FlatColours(sharp, 0.01);
+      const double ratio =
+          testing::IntermediateShare(sharp, flats) / testing::IntermediateShare(blown, flats);
+      worst = std::max(worst, ratio);
+      EXPECT_LT(ratio, kMaxBlendRatio) << "face " << pair;
+    }
+  }
+  RecordProperty("worst_blend_ratio", std::to_string(worst));
+}
+
+TEST(ArtworkIcon, HoldsARenderAtEverySize) {
+  const QIcon icon = AppIcon();
+  const QList<QSize> sizes = icon.availableSizes();
+  for (const int side : {16, 32, 48, 64, 128, 256}) {
+    SCOPED_TRACE(side);
+    EXPECT_TRUE(sizes.contains(QSize(side, side)));
+    const QPixmap pixmap = icon.pixmap(QSize(side, side), 1.0);
+    EXPECT_EQ(pixmap.size(), QSize(side, side));
+    EXPECT_TRUE(HasContent(pixmap.toImage()));
+  }
+}
+
+TEST(ArtworkCursor, PointsWithTheFingertip) {
+  for (const qreal dpr : kRatios) {
+    const QCursor cursor = LinkCursor(dpr);
+    const QImage image = cursor.pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+    const QPoint tip = cursor.hotSpot() * dpr;
+    EXPECT_GT(qAlpha(image.pixel(tip)), 0) << "scale " << dpr;
+  }
+  EXPECT_EQ(LinkCursor(1).hotSpot(), QPoint(5, 0));
+}
+
+}  // namespace
+}  // namespace twinlark::artwork
