@@ -7,11 +7,13 @@
 #include <QWidget>
 #include <cstdint>
 
-class QLabel;
+class QMouseEvent;
+
 class QTimer;
 
 namespace twinlark {
 
+class CaptionLabel;
 class PropertyBag;
 
 // Faces of the strip, in its cell order.
@@ -58,6 +60,41 @@ class xpcmdbutton : public QWidget {
   void MouseDown(int16_t& Button, int16_t& Shift, float& x, float& Y);
   void MouseMove(int16_t& Button, int16_t& Shift, float& x, float& Y);
   void MouseUp(int16_t& Button, int16_t& Shift, float& x, float& Y);
+
+  // Not an event of the button: tells the host that the stored values are out of date.
+  void PropertyChanged(const QString& name);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  // The mouse reactions, for the surface and for lbl alike; pos in the widget's pixels.
+  void OnButtonDown(const QMouseEvent& event, QPointF pos);
+  void OnMove(const QMouseEvent& event, QPointF pos);
+  void OnButtonUp(const QMouseEvent& event, QPointF pos);
+  bool OverLabel(QPointF pos) const;
+  void OnWatchTick();
+  void CentreCaption();
+  void OnResize();
+
+  QImage pc;            // the face strip for the surface's pixel ratio
+  int stripScale_ = 1;  // 1 for the 90 × 21 strip, 2 for the 180 × 42 one
+  QImage surface_;      // what the widget shows, in device pixels
+  QTimer* Timer1;       // owned as a child
+  CaptionLabel* lbl;    // owned as a child
+  int32_t state_ = 0;
+  QFont storedFont_;
+  int16_t restFace = FACE_NORMAL;
+  bool leftPressedHere_ = false;
 };
 
 }  // namespace twinlark

@@ -1,0 +1,26 @@
+#include "xpcmdbutton/caption_label.h"
+
+#include <QPainter>
+
+namespace twinlark {
+
+CaptionLabel::CaptionLabel(QWidget* parent) : QLabel(parent) {
+  setTextFormat(Qt::PlainText);
+  setAlignment(Qt::AlignCenter);
+  setWordWrap(false);
+  setAutoFillBackground(false);
+}
+
+void CaptionLabel::SetTextColour(const QColor& colour) {
+  colour_ = colour;
+  update();
+}
+
+void CaptionLabel::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.setFont(font());
+  painter.setPen(colour_);
+  painter.drawText(contentsRect(), int(alignment()) | Qt::TextSingleLine, text());
+}
+
+}  // namespace twinlark
