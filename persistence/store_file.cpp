@@ -1,11 +1,14 @@
 #include "persistence/store_file.h"
 
+#include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QSaveFile>
 #include <QStringList>
+#include <QThread>
 #include <QtGlobal>
 
 #include "persistence/conf_format.h"
@@ -23,6 +26,27 @@ namespace {
 
 // A writer that cannot take the lock within this time skips its write.
 constexpr int kLockTimeoutMs = 1000;
+// An owner fills in its lock file within microseconds of creating it.
+constexpr int kLockSettleMs = 200;
+
+// QLockFile sees through the lock of an owner that died, except when the owner was killed
+// between creating the lock file and filling it in: that empty file would block every write
+// for 30 s. A live owner always holds a kernel lock on its file, and removeStaleLockFile()
+// must take that lock first, so it only ever removes a file that nobody holds.
+bool TakeLock(QLockFile& lock) {
+  const QDeadlineTimer deadline(kLockTimeoutMs);
+  for (;;) {
+    if (lock.tryLock(0))
+      return true;
+    if (lock.error() != QLockFile::LockFailedError || deadline.hasExpired())
+      return false;
+    const QDateTime modified = QFileInfo(lock.fileName()).lastModified();
+    if (modified.isValid() && modified.msecsTo(QDateTime::currentDateTime()) > kLockSettleMs) {
+      lock.removeStaleLockFile();
+    }
+    QThread::msleep(10);
+  }
+}
 
 QString ConfigHome() {
   const QString xdg = qEnvironmentVariable("XDG_CONFIG_HOME");
@@ -86,7 +110,7 @@ void WriteStoreValues(const QString& keyPath, const QList<QPair<QString, QString
   if (path.isEmpty() || !QDir().mkpath(QFileInfo(path).absolutePath()))
     return;
   QLockFile lock(path + QStringLiteral(".lock"));
-  if (!lock.tryLock(kLockTimeoutMs))
+  if (!TakeLock(lock))
     return;
   const std::optional<QByteArray> old = ReadStoreFile(path);
   if (!old)
