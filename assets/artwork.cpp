@@ -1,6 +1,7 @@
 #include "assets/artwork.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QString>
@@ -100,7 +101,10 @@ QIcon AppIcon() {
 
 QCursor LinkCursor(qreal dpr) {
   const QPixmap pixmap = Render(QStringLiteral(":/artwork/link_cursor.svg"), kCursorSize, dpr);
-  return QCursor(pixmap, kCursorHotSpot.x(), kCursorHotSpot.y());
+  // Qt 6.4's X11 backend hands the hot spot to the server as it is, in the pixmap's device
+  // pixels; the other backends scale it by the pixmap's ratio themselves.
+  const qreal scale = QGuiApplication::platformName() == QLatin1String("xcb") ? dpr : 1.0;
+  return QCursor(pixmap, qRound(kCursorHotSpot.x() * scale), qRound(kCursorHotSpot.y() * scale));
 }
 
 }  // namespace twinlark::artwork

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QCursor>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
@@ -200,14 +201,20 @@ TEST(ArtworkIcon, HoldsARenderAtEverySize) {
   }
 }
 
+// The hot spot (5, 0) is the fingertip at either scale, counted in device pixels on X11 and in
+// logical pixels elsewhere.
 TEST(ArtworkCursor, PointsWithTheFingertip) {
+  const bool x11 = QGuiApplication::platformName() == QLatin1String("xcb");
   for (const qreal dpr : kRatios) {
+    SCOPED_TRACE(dpr);
     const QCursor cursor = LinkCursor(dpr);
+    const QPoint device = x11 ? cursor.hotSpot() : cursor.hotSpot() * dpr;
+    EXPECT_EQ(device, QPoint(5, 0) * dpr);
     const QImage image = cursor.pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
-    const QPoint tip = cursor.hotSpot() * dpr;
-    EXPECT_GT(qAlpha(image.pixel(tip)), 0) << "scale " << dpr;
+    EXPECT_GT(qAlpha(image.pixel(device)), 0);
+    EXPECT_EQ(qAlpha(image.pixel(device + QPoint(0, qRound(4 * dpr)))), 255)
+        << "the finger below its tip";
   }
-  EXPECT_EQ(LinkCursor(1).hotSpot(), QPoint(5, 0));
 }
 
 }  // namespace
