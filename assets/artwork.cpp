@@ -20,6 +20,9 @@ constexpr QSize kBackgroundSize{375, 288};
 constexpr QSize kIconSize{32, 32};
 constexpr QSize kCursorSize{32, 32};
 constexpr QPoint kCursorHotSpot{5, 0};
+// The desktop icon is face 28's tile without the margin the board needs, so that the bird stays
+// as large as it can in a 16 px title bar.
+constexpr QRectF kIconView{1, 1, 30, 30};
 constexpr std::array kAppIconSizes{16, 32, 48, 64, 128, 256};
 
 QString FacePath(int pair) {
@@ -46,11 +49,14 @@ std::map<qreal, FaceSet>& FaceCache() {
   return cache;
 }
 
-QImage RenderImage(const QString& resource, QSize logical, qreal dpr) {
+// `view` picks a part of the source's canvas to fill the picture; empty for the whole canvas.
+QImage RenderImage(const QString& resource, QSize logical, qreal dpr, const QRectF& view = {}) {
   const QSize device(qRound(logical.width() * dpr), qRound(logical.height() * dpr));
   QImage image(device, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
   QSvgRenderer renderer(resource);
+  if (!view.isEmpty())
+    renderer.setViewBox(view);
   if (!renderer.isValid())
     return {};
   QPainter painter(&image);
@@ -61,8 +67,8 @@ QImage RenderImage(const QString& resource, QSize logical, qreal dpr) {
   return image;
 }
 
-QPixmap Render(const QString& resource, QSize logical, qreal dpr) {
-  QPixmap pixmap = QPixmap::fromImage(RenderImage(resource, logical, dpr));
+QPixmap Render(const QString& resource, QSize logical, qreal dpr, const QRectF& view = {}) {
+  QPixmap pixmap = QPixmap::fromImage(RenderImage(resource, logical, dpr, view));
   pixmap.setDevicePixelRatio(dpr);
   return pixmap;
 }
@@ -95,7 +101,7 @@ QPixmap PanelIcon(qreal dpr) {
 QIcon AppIcon() {
   QIcon icon;
   for (const int side : kAppIconSizes)
-    icon.addPixmap(Render(FacePath(kFaceCount), {side, side}, 1));
+    icon.addPixmap(Render(FacePath(kFaceCount), {side, side}, 1, kIconView));
   return icon;
 }
 
