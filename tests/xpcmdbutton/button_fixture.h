@@ -20,6 +20,24 @@ inline QImage Shot(QWidget& w) {
   return w.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
+// What DrawFace(face) leaves on a shown button of the given size without a caption.
+inline QImage PaintedFace(QSize size, int face) {
+  QWidget window;
+  window.setAttribute(Qt::WA_DontShowOnScreen);
+  auto* button = new xpcmdbutton(&window);
+  button->SetCaption("");
+  button->resize(size);
+  window.show();
+  button->DrawFace(int16_t(face));
+  return Shot(*button);
+}
+
+// The strip as the button holds it.
+inline QImage Strip(int scale = 1) {
+  return QImage(scale == 2 ? ":/xpcmdbutton/button_strip@2x.png" : ":/xpcmdbutton/button_strip.png")
+      .convertToFormat(QImage::Format_RGB32);
+}
+
 // A button of the game's smallest size on a shown host window, with a recorder of every event
 // and of the face the button showed when the event was raised.
 class ButtonFixture {
@@ -102,16 +120,7 @@ class ButtonFixture {
 
   const QImage& Reference(int face) {
     auto& ref = references_[face];
-    if (ref.isNull()) {
-      QWidget window;
-      window.setAttribute(Qt::WA_DontShowOnScreen);
-      auto* plain = new xpcmdbutton(&window);
-      plain->SetCaption("");
-      plain->resize(button->size());
-      window.show();
-      plain->DrawFace(int16_t(face));
-      ref = Shot(*plain);
-    }
+    if (ref.isNull()) ref = PaintedFace(button->size(), face);
     return ref;
   }
 
