@@ -19,9 +19,14 @@ void PutRegString(uint32_t root, const QString& keyPath, const QString& valueNam
 
 void PutRegStrings(uint32_t root, const QString& keyPath,
                    const QList<QPair<QString, QString>>& values) {
-  if (root != HKEY_CURRENT_USER || values.isEmpty())
-    return;
-  detail::WriteStoreValues(keyPath, values);
+  PutRegStringsChecked(root, keyPath, values);
+}
+
+bool PutRegStringsChecked(uint32_t root, const QString& keyPath,
+                          const QList<QPair<QString, QString>>& values) {
+  if (root != HKEY_CURRENT_USER)
+    return false;
+  return values.isEmpty() || detail::WriteStoreValues(keyPath, values);
 }
 
 }  // namespace twinlark

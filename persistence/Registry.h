@@ -29,4 +29,9 @@ void PutRegString(uint32_t root, const QString& keyPath, const QString& valueNam
 void PutRegStrings(uint32_t root, const QString& keyPath,
                    const QList<QPair<QString, QString>>& values);
 
+// PutRegStrings that tells whether the values reached the store, for the records table: after
+// a failed write, reading back would put the old rows over the new ones.
+bool PutRegStringsChecked(uint32_t root, const QString& keyPath,
+                          const QList<QPair<QString, QString>>& values);
+
 }  // namespace twinlark

@@ -40,19 +40,12 @@ const std::array<RecordEntry, kRecordRows>& DefaultRecords() {
 Records::Records(RecordsPanel& panel) : panel_(panel) {}
 
 // A row 0 whose name reads back empty (a best time won without a name, a store that keeps
-// nothing) gets one round of writing the panel and reading it back, never more: a first start
-// still stores and loads the default rows, and no other case can go round without end.
+// nothing) gets one round of writing the panel and reading it back, never more: PutScores
+// reads the rows without coming back here. A first start still stores and loads the defaults.
 void Records::GetScores() {
   ReadRows();
-  if (records_[0].name.isEmpty()) {
-    WriteCaptions();
-    ReadRows();
-  }
-}
-
-void Records::PutScores() {
-  WriteCaptions();
-  ReadRows();
+  if (records_[0].name.isEmpty())
+    PutScores();
 }
 
 bool Records::WriteScore(const QString& name, int16_t score) {
@@ -102,14 +95,17 @@ void Records::ReadRows() {
 }
 
 // The panel's captions, not the table, in one batch: a crash leaves all old rows or all new.
-void Records::WriteCaptions() {
+// Only a write that reached the store is read back: the table and the panel keep their new
+// rows when the store cannot take them.
+void Records::PutScores() {
   QList<QPair<QString, QString>> values;
   values.reserve(2 * kRecordRows);
   for (int r = 0; r < kRecordRows; ++r)
     values.append({NameValue(r), panel_.NameCaption(r)});
   for (int r = 0; r < kRecordRows; ++r)
     values.append({ScoreValue(r), panel_.ScoreCaption(r)});
-  PutRegStrings(HKEY_CURRENT_USER, kKeyPath, values);
+  if (PutRegStringsChecked(HKEY_CURRENT_USER, kKeyPath, values))
+    ReadRows();
 }
 
 }  // namespace twinlark

@@ -37,7 +37,6 @@ class Records {
 
  private:
   void ReadRows();
-  void WriteCaptions();
 
   RecordsPanel& panel_;
   std::array<RecordEntry, kRecordRows> records_;

@@ -11,7 +11,7 @@ namespace twinlark::detail {
 // The stored text, whatever its length; empty when missing or unreadable.
 QString ReadStoreValue(const QString& keyPath, const QString& valueName);
 
-// All the values in one write that either happens whole or not at all; silent on failure.
-void WriteStoreValues(const QString& keyPath, const QList<QPair<QString, QString>>& values);
+// All the values in one write that either happens whole or not at all; false when it did not.
+bool WriteStoreValues(const QString& keyPath, const QList<QPair<QString, QString>>& values);
 
 }  // namespace twinlark::detail

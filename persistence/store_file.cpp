@@ -105,23 +105,23 @@ QString ReadStoreValue(const QString& keyPath, const QString& valueName) {
 // The new file is written beside the old one and renamed over it, so that a reader, or the
 // next start after a crash, finds the old file or the new one and never a part of either.
 // The lock keeps two copies of the game from losing each other's values in between.
-void WriteStoreValues(const QString& keyPath, const QList<QPair<QString, QString>>& values) {
+bool WriteStoreValues(const QString& keyPath, const QList<QPair<QString, QString>>& values) {
   const QString path = StoreFilePath(keyPath);
   if (path.isEmpty() || !QDir().mkpath(QFileInfo(path).absolutePath()))
-    return;
+    return false;
   QLockFile lock(path + QStringLiteral(".lock"));
   if (!TakeLock(lock))
-    return;
+    return false;
   const std::optional<QByteArray> old = ReadStoreFile(path);
   if (!old)
-    return;
+    return false;
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly))
-    return;
+    return false;
   const QByteArray bytes = conf::WithValues(*old, values);
   if (file.write(bytes) != bytes.size())
-    return;
-  file.commit();
+    return false;
+  return file.commit();
 }
 
 }  // namespace twinlark::detail

@@ -22,11 +22,12 @@ QString ReadStoreValue(const QString& keyPath, const QString& valueName) {
   return key.value(valueName).toString();
 }
 
-void WriteStoreValues(const QString& keyPath, const QList<QPair<QString, QString>>& values) {
+bool WriteStoreValues(const QString& keyPath, const QList<QPair<QString, QString>>& values) {
   QSettings key(RegistryKey(keyPath), QSettings::NativeFormat);
   for (const auto& [name, data] : values)
     key.setValue(name, data);
   key.sync();
+  return key.status() == QSettings::NoError;
 }
 
 }  // namespace twinlark::detail

@@ -1,0 +1,267 @@
+#include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QByteArray>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QLockFile>
+#include <QMap>
+#include <QString>
+#include <csignal>
+#include <cstdio>
+#include <functional>
+
+#include "fake_records_panel.h"
+#include "persistence/Registry.h"
+#include "persistence/records.h"
+#include "persistence/settings.h"
+#include "temp_store.h"
+
+namespace twinlark {
+namespace {
+
+using testing::FakeRecordsPanel;
+using testing::TempStoreTest;
+
+constexpr int kSkipped = 77;
+const QByteArray kOldStore = "Time=60\nSName0=old\n";
+
+QString Get(const QString& name) {
+  return GetRegString(HKEY_CURRENT_USER, kKeyPath, name);
+}
+
+// Every write the game makes: the settings at shut-down, the records table, one value.
+void WriteEverything() {
+  WriteSettings(180, 2);
+  FakeRecordsPanel panel;
+  Records records(panel);
+  records.PutScores();
+  PutRegString(HKEY_CURRENT_USER, kKeyPath, "SName0", QString(200, u'n'));
+}
+
+// Every entry under a folder: the bytes of a file, the kind of anything else.
+QMap<QString, QByteArray> Snapshot(const QString& folder) {
+  QMap<QString, QByteArray> entries;
+  QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                  QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    it.next();
+    const QFileInfo info = it.fileInfo();
+    QByteArray& entry = entries[info.filePath()];
+    if (info.isDir()) {
+      entry = "<dir>";
+    } else if (info.isFile()) {
+      QFile file(info.filePath());
+      entry = file.open(QIODevice::ReadOnly) ? file.readAll() : "<unreadable>";
+    } else {
+      entry = "<other>";
+    }
+  }
+  return entries;
+}
+
+// Runs body in a child process and gives its exit code, or -1 when it did not exit.
+int RunInChild(const std::function<int()>& body) {
+  std::fflush(nullptr);
+  const pid_t pid = fork();
+  if (pid == 0)
+    _exit(body());
+  int status = 0;
+  if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status))
+    return -1;
+  return WEXITSTATUS(status);
+}
+
+struct BrokenStore {
+  friend void PrintTo(const BrokenStore& store, std::ostream* os) { *os << store.what; }
+
+  const char* what;
+  // Breaks the store below configHome; storePath is where the file belongs.
+  std::function<void(const QString& configHome, const QString& storePath)> make;
+  // What "Time" reads as afterwards.
+  const char* time;
+};
+
+class UnwritableStoreTest : public TempStoreTest,
+                            public ::testing::WithParamInterface<BrokenStore> {};
+
+TEST_P(UnwritableStoreTest, WritesChangeNothingAndReadsGoOn) {
+  setStoreBytes(kOldStore);
+  GetParam().make(configHome(), storePath());
+  const QMap<QString, QByteArray> before = Snapshot(dir_.path());
+
+  WriteEverything();
+
+  EXPECT_EQ(Snapshot(dir_.path()), before);
+  EXPECT_EQ(Get("Time"), GetParam().time);
+  int16_t timeLimit = 0;
+  int16_t cellShell = 0;
+  ReadSettings(timeLimit, cellShell);
+  FakeRecordsPanel panel;
+  Records records(panel);
+  records.GetScores();
+  EXPECT_TRUE(records.WriteScore("winner", 100)) << "the game goes on with the table in memory";
+  EXPECT_EQ(panel.names[0], "winner");
+}
+
+void Replace(const QString& path, bool directory) {
+  ASSERT_TRUE(QFile::remove(path));
+  if (directory) {
+    ASSERT_TRUE(QDir().mkpath(path + "/inside"));
+  } else {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("a file of someone else\n");
+  }
+}
+
+const BrokenStore kBrokenStores[] = {
+    {"directory where the file belongs",
+     [](const QString&, const QString& store) { Replace(store, true); }, ""},
+    {"directory where the lock file belongs",
+     [](const QString&, const QString& store) { ASSERT_TRUE(QDir().mkpath(store + ".lock")); },
+     "60"},
+    {"config home is a regular file",
+     [](const QString& home, const QString&) {
+       ASSERT_TRUE(QDir(home).removeRecursively());
+       QFile file(home);
+       ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+       file.write("Time=1\n");
+     },
+     ""},
+    {"the key folder is a regular file",
+     [](const QString& home, const QString&) {
+       ASSERT_TRUE(QDir(home + "/Kestavon").removeRecursively());
+       QFile file(home + "/Kestavon");
+       ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+     },
+     ""},
+    {"a pipe where the file belongs",
+     [](const QString&, const QString& store) {
+       ASSERT_TRUE(QFile::remove(store));
+       ASSERT_EQ(mkfifo(QFile::encodeName(store).constData(), 0644), 0);
+     },
+     ""},
+    {"file too large to be ours",
+     [](const QString&, const QString& store) {
+       QFile file(store);
+       ASSERT_TRUE(file.open(QIODevice::Append));
+       ASSERT_TRUE(file.resize(17 * 1024 * 1024));
+     },
+     ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Stores, UnwritableStoreTest, ::testing::ValuesIn(kBrokenStores),
+                         [](const auto& info) { return std::to_string(info.index); });
+
+class StoreWriteFailureTest : public TempStoreTest {};
+
+// A second copy of the game in the middle of a write keeps its lock; ours is skipped, not
+// forced and not waited for without end.
+TEST_F(StoreWriteFailureTest, LockHeldByALiveWriterIsNeverBroken) {
+  setStoreBytes(kOldStore);
+  QLockFile other(storePath() + ".lock");
+  ASSERT_TRUE(other.tryLock(0));
+  usleep(300 * 1000);
+  PutRegString(HKEY_CURRENT_USER, kKeyPath, "Time", "180");
+  EXPECT_EQ(storeBytes(), kOldStore);
+  EXPECT_TRUE(other.isLocked());
+  EXPECT_TRUE(QFile::exists(storePath() + ".lock"));
+  other.unlock();
+  PutRegString(HKEY_CURRENT_USER, kKeyPath, "Time", "180");
+  EXPECT_EQ(Get("Time"), "180");
+}
+
+// Root ignores permission bits, so a child gives up root for nobody's user id.
+TEST_F(StoreWriteFailureTest, UnprivilegedUserCanReadButNotWrite) {
+  if (geteuid() != 0)
+    GTEST_SKIP() << "needs root to become another user";
+  setStoreBytes(kOldStore);
+  ASSERT_EQ(chmod(QFile::encodeName(dir_.path()).constData(), 0755), 0);
+  const int result = RunInChild([] {
+    if (setgid(65534) != 0 || setuid(65534) != 0)
+      return 2;
+    WriteEverything();
+    if (Get("Time") != "60" || Get("SName0") != "old")
+      return 3;
+    return 0;
+  });
+  EXPECT_EQ(result, 0);
+  EXPECT_EQ(storeBytes(), kOldStore);
+
+  ASSERT_EQ(chmod(QFile::encodeName(storePath()).constData(), 0600), 0);
+  EXPECT_EQ(RunInChild([] {
+              if (setgid(65534) != 0 || setuid(65534) != 0)
+                return 2;
+              WriteEverything();
+              return Get("Time").isEmpty() ? 0 : 3;
+            }),
+            0);
+  EXPECT_EQ(storeBytes(), kOldStore);
+}
+
+// A write that runs out of room leaves the old file whole and no half-written copy.
+void ExpectFullDiskChangesNothing(const std::function<bool(const QString& folder)>& fill) {
+  const QByteArray& store = kOldStore;
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString home = dir.filePath("config");
+  ASSERT_TRUE(QDir().mkpath(home));
+  const int result = RunInChild([&] {
+    if (!fill(home))
+      return kSkipped;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home));
+    if (!QDir().mkpath(home + "/Kestavon"))
+      return 4;
+    QFile file(home + "/Kestavon/Twinlark.conf");
+    if (!file.open(QIODevice::WriteOnly) || file.write(store) != store.size())
+      return 5;
+    file.close();
+    // Fill the rest of the room.
+    QFile filler(home + "/filler");
+    if (!filler.open(QIODevice::WriteOnly))
+      return 6;
+    const QByteArray block(1024, 'x');
+    while (filler.write(block) == block.size() && filler.flush()) {
+    }
+    filler.close();
+    const QMap<QString, QByteArray> before = Snapshot(home);
+    WriteEverything();
+    if (Snapshot(home) != before)
+      return 7;
+    if (Get("Time") != "60")
+      return 8;
+    return 0;
+  });
+  if (result == kSkipped)
+    GTEST_SKIP() << "a tiny file system cannot be made here";
+  EXPECT_EQ(result, 0);
+}
+
+TEST_F(StoreWriteFailureTest, FullDiskOnATinyFileSystem) {
+  ExpectFullDiskChangesNothing([](const QString& folder) {
+    if (unshare(CLONE_NEWNS) != 0)
+      return false;
+    if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+      return false;
+    return mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0, "size=64k") == 0;
+  });
+}
+
+TEST_F(StoreWriteFailureTest, FileSizeLimitActsAsAFullDisk) {
+  ExpectFullDiskChangesNothing([](const QString&) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    const auto size = static_cast<rlim_t>(kOldStore.size());
+    const rlimit limit{size, size};
+    return setrlimit(RLIMIT_FSIZE, &limit) == 0;
+  });
+}
+
+}  // namespace
+}  // namespace twinlark
