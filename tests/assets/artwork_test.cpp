@@ -130,8 +130,8 @@ std::vector<GlyphMask> Glyphs() {
 // The glyphs' shapes alone must tell every face from every other (in grey, or for a player who
 // does not see red and green apart): no two overlap by more than this share of their union.
 // Bold glyphs centred on the same tile share much of their area, so different forms already
-// reach 0.7; a near copy of a glyph (the same form shrunk by a tenth or moved by a pixel) lies
-// above 0.8.
+// come to 0.71 (the plus and the arrow); a glyph copied from another, recoloured or retouched,
+// lies near 1.
 constexpr double kMaxShapeIoU = 0.75;
 
 TEST(ArtworkFaces, EveryTwoGlyphsDifferInShape) {
