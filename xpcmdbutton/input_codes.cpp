@@ -108,6 +108,25 @@ int16_t KeyCodeOf(int qtKey, Qt::KeyboardModifiers modifiers) {
   return Lookup(kNamedKeys, qtKey);
 }
 
+int16_t KeyShiftOf(const QKeyEvent& event) {
+  int16_t own = 0;
+  switch (event.key()) {
+    case Qt::Key_Shift:
+      own = 1;
+      break;
+    case Qt::Key_Control:
+      own = 2;
+      break;
+    case Qt::Key_Alt:
+      own = 4;
+      break;
+    default:
+      break;
+  }
+  const int16_t shift = ShiftSet(event.modifiers());
+  return event.type() == QEvent::KeyRelease ? int16_t(shift & ~own) : int16_t(shift | own);
+}
+
 int16_t KeyAsciiOf(const QKeyEvent& event) {
   const QString text = event.text();
   if (text.size() != 1)

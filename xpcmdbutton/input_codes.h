@@ -11,6 +11,10 @@ namespace twinlark {
 int16_t ButtonSet(Qt::MouseButtons buttons);
 int16_t ShiftSet(Qt::KeyboardModifiers modifiers);
 
+// Shift of a key event as Windows reports it: a modifier key counts as held while it goes
+// down and as released when it goes up (Qt leaves the key's own modifier out of both).
+int16_t KeyShiftOf(const QKeyEvent& event);
+
 // The 16-bit key code of a Qt key: the Windows virtual-key number of the same key (letters and
 // digits as their upper-case ASCII, F1 = 112, keypad digits 96..105), 0 for a key without one.
 int16_t KeyCodeOf(int qtKey, Qt::KeyboardModifiers modifiers);

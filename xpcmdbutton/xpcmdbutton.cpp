@@ -351,7 +351,7 @@ bool xpcmdbutton::eventFilter(QObject* watched, QEvent* event) {
 
 void xpcmdbutton::keyPressEvent(QKeyEvent* event) {
   int16_t KeyCode = KeyCodeOf(event->key(), event->modifiers());
-  int16_t Shift = ShiftSet(event->modifiers());
+  int16_t Shift = KeyShiftOf(*event);
   emit KeyDown(KeyCode, Shift);
   int16_t KeyAscii = KeyAsciiOf(*event);
   if (KeyAscii != 0)
@@ -363,7 +363,7 @@ void xpcmdbutton::keyReleaseEvent(QKeyEvent* event) {
   if (event->isAutoRepeat())
     return;
   int16_t KeyCode = KeyCodeOf(event->key(), event->modifiers());
-  int16_t Shift = ShiftSet(event->modifiers());
+  int16_t Shift = KeyShiftOf(*event);
   emit KeyUp(KeyCode, Shift);
 }
 
