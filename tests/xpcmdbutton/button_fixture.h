@@ -62,7 +62,9 @@ class ButtonFixture {
   // The face the button shows, judged outside the caption, or -1 for none of the five.
   int ShownFace() {
     const QImage shot = Shot(*button);
-    const QRect caption = Label()->geometry();
+    const qreal ratio = shot.devicePixelRatio();
+    const QRect g = Label()->geometry();
+    const QRect caption(QPoint(int(g.x() * ratio), int(g.y() * ratio)), g.size() * ratio);
     for (int face = 0; face < 5; ++face) {
       const QImage& ref = Reference(face);
       bool same = ref.size() == shot.size();
