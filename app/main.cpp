@@ -1,6 +1,15 @@
-#include <cstdio>
+#include <QApplication>
 
-int main() {
-  std::puts("Kestavon Twinlark: the game window is not built yet.");
-  return 0;
+#include "window/game_timers.h"
+#include "window/main_window.h"
+
+int main(int, char** argv) {
+  // The game takes no command line, not even Qt's own options (-reverse would mirror it).
+  int qtArgc = 1;
+  char* qtArgv[] = {argv[0], nullptr};
+  QApplication app(qtArgc, qtArgv);
+  twinlark::PreciseTimers timers;
+  twinlark::MainWindow window(timers, twinlark::EndProcessNow);
+  window.show();
+  return app.exec();
 }

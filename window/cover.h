@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QLabel>
+#include <cstdint>
+
+namespace twinlark {
+
+// The cover img_cc(cell) of one cell: its picture stretched to 32 × 32 px. Any mouse button
+// raises MouseDown on the press; a fast second press, which Qt delivers as a double click,
+// raises it too. Mouse tracking is on so that a move raises mouse events without a button.
+class Cover : public QLabel {
+  Q_OBJECT
+
+ public:
+  Cover(int16_t cell, QWidget* parent);
+
+  int16_t cell() const { return cell_; }
+
+ signals:
+  void MouseDown(int16_t cell);
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+ private:
+  int16_t cell_;
+};
+
+}  // namespace twinlark

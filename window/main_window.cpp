@@ -1,0 +1,314 @@
+#include "window/main_window.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStyle>
+#include <cstdlib>
+
+#include "assets/artwork.h"
+#include "persistence/settings.h"
+#include "window/board.h"
+#include "window/cover.h"
+#include "window/fonts.h"
+#include "window/game_label.h"
+#include "window/panel.h"
+#include "window/records_box.h"
+#include "window/result_panel.h"
+#include "window/shape.h"
+#include "window/status_bar.h"
+#include "xpcmdbutton/xpcmdbutton.h"
+
+namespace twinlark {
+
+namespace {
+
+constexpr int kClientWidth = 257;
+constexpr int kClientHeight = 242;
+
+int TimerIndex(Timer timer) {
+  return static_cast<int>(timer);
+}
+
+}  // namespace
+
+void EndProcessNow() {
+  std::_Exit(EXIT_SUCCESS);
+}
+
+MainWindow::MainWindow(TimerFactory& timers, std::function<void()> endProcess)
+    : engineTimers_{
+          timers.Make(QStringLiteral("timer"), 1000, [this] { game_.TimerTick(Timer::timer); }),
+          timers.Make(QStringLiteral("wait"), 1000, [this] { game_.TimerTick(Timer::wait); }),
+          timers.Make(QStringLiteral("starting"), 10,
+                      [this] { game_.TimerTick(Timer::starting); }),
+          timers.Make(QStringLiteral("finishing"), 10,
+                      [this] { game_.TimerTick(Timer::finishing); }),
+      },
+      blinking_(timers.Make(QStringLiteral("blinking"), 500, [this] { records_.BlinkingTick(); })),
+      game_(*this, *this, random_),
+      records_(*this),
+      endProcess_(std::move(endProcess)) {
+  setObjectName(QStringLiteral("main"));
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowCloseButtonHint);
+  setWindowTitle(QStringLiteral("Kestavon Twinlark"));
+  setWindowIcon(artwork::AppIcon());
+
+  BuildMenus();
+  BuildClient();
+  RenderPictures(screen()->devicePixelRatio());
+
+  // The menu bar has its height only now that it holds its commands and font.
+  setFixedSize(kClientWidth, menuBar()->sizeHint().height() + kClientHeight);
+
+  // The records highlight is on at creation; the first close of a panel switches it off.
+  blinking_->SetEnabled(true);
+
+  Load();
+
+  setGeometry(
+      QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen()->availableGeometry()));
+
+  // A session that ends closes no window: store the settings and records as the close box does.
+  connect(qGuiApp, &QGuiApplication::commitDataRequest, this, [this] { Unload(); });
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::BuildMenus() {
+  QMenuBar* bar = menuBar();
+  bar->setNativeMenuBar(false);
+  bar->setFont(PanelFont());
+  const auto add = [bar](const char* name, const char* caption, auto handler, auto* window) {
+    QAction* action = bar->addAction(QString::fromUtf8(caption));
+    action->setObjectName(QString::fromUtf8(name));
+    connect(action, &QAction::triggered, window, handler);
+    return action;
+  };
+  NewG_ = add("NewG", "Новая игра", &MainWindow::NewGClick, this);
+  Options_ = add("Options", "Опции", &MainWindow::OptionsClick, this);
+  Records_ = add("Records", "Рекорды", &MainWindow::RecordsClick, this);
+  ExitGame_ = add("ExitGame", "Выход", &MainWindow::ExitGameClick, this);
+  DisableElements();
+}
+
+void MainWindow::BuildClient() {
+  auto* client = new QWidget(this);
+  client->setObjectName(QStringLiteral("client"));
+  client->setFixedSize(kClientWidth, kClientHeight);
+  client->setAutoFillBackground(true);
+  QPalette grey = client->palette();
+  grey.setColor(QPalette::Window, QColor(0x80, 0x80, 0x80));
+  client->setPalette(grey);
+  setCentralWidget(client);
+
+  board_ = new Board(client);
+  for (int16_t cell = 1; cell <= kBoardCells; ++cell) {
+    connect(board_->cover(cell), &Cover::MouseDown, this,
+            [this](int16_t pressed) { game_.CoverMouseDown(pressed); });
+  }
+
+  panels_[kAboutBox] = new Panel(kAboutBox, QStringLiteral("about_box"), QStringLiteral("Играть >"),
+                                 {160, 192, 81, 17}, client);
+  panels_[kResultBox] = new Panel(kResultBox, QStringLiteral("result_box"),
+                                  QStringLiteral("Играть заного"), {144, 192, 97, 17}, client);
+  panels_[kParamBox] = new Panel(kParamBox, QStringLiteral("param_box"),
+                                 QStringLiteral("Закрыть и сохранить"), {56, 192, 169, 17}, client);
+  status_ = new StatusBar(client);
+  panels_[kRecordsBox] = new Panel(kRecordsBox, QStringLiteral("records_box"),
+                                   QStringLiteral("Закрыть"), {168, 200, 81, 17}, client);
+  StackFrontToBack({panels_[kRecordsBox], status_, panels_[kParamBox], panels_[kResultBox],
+                    panels_[kAboutBox], board_});
+  for (Panel* panel : panels_) {
+    connect(panel->closeButton(), &xpcmdbutton::Click, this, &MainWindow::CloseClick);
+    panel->setVisible(panel->k() == kAboutBox);
+  }
+
+  labels_ = MakeLabels(panels_);
+
+  Panel& about = *panels_[kAboutBox];
+  StackFrontToBack({about.closeButton(), labels_[4], labels_[3], labels_[2], labels_[1], labels_[0],
+                    about.icon()});
+  labels_[3]->setCursor(artwork::LinkCursor(screen()->devicePixelRatio()));
+
+  result_ =
+      std::make_unique<ResultPanel>(*panels_[kResultBox], *labels_[9], *labels_[8], *labels_[5]);
+  connect(result_->recordsButton(), &xpcmdbutton::Click, this, &MainWindow::RecClick);
+
+  Panel& param = *panels_[kParamBox];
+  StackFrontToBack(
+      {param.closeButton(), labels_[7], labels_[6], param.icon(), labels_[12], labels_[11]});
+
+  recordsBox_ = std::make_unique<RecordsBox>(*panels_[kRecordsBox]);
+}
+
+void MainWindow::RenderPictures(qreal ratio) {
+  pictureRatio_ = ratio;
+  for (int pair = 1; pair <= kPairs; ++pair)
+    icn_[pair] = artwork::Face(pair, ratio);
+  const QPixmap background = artwork::Background(ratio);
+  const QPixmap icon = artwork::PanelIcon(ratio);
+  for (Panel* panel : panels_)
+    panel->SetPictures(background, icon);
+}
+
+void MainWindow::ShowNormalCovers() {
+  const int16_t shell = game_.cellShell();
+  const int style = shell >= 0 && shell < artwork::kCoverStyles ? shell : 0;
+  const QPixmap normal = artwork::Cover(style, false, pictureRatio_);
+  for (Cover* cover : board_->covers())
+    cover->setPixmap(normal);
+}
+
+// The start-up, in its order, before the window is first shown.
+void MainWindow::Load() {
+  ReadSettings(game_.timeLimit(), game_.cellShell());
+  // Here the options panel frames the chosen style and writes the limit in minutes.
+  records_.GetScores();
+  ShowNormalCovers();
+}
+
+void MainWindow::Unload() {
+  WriteSettings(game_.timeLimit(), game_.cellShell());
+  records_.PutScores();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  Unload();
+  event->accept();
+}
+
+Cover& MainWindow::cover(int16_t cell) const {
+  return *board_->cover(cell);
+}
+
+void MainWindow::ShowCover(int16_t cell, bool visible) {
+  board_->cover(cell)->setVisible(visible);
+}
+
+void MainWindow::ShowFace(int16_t cell, bool visible) {
+  board_->face(cell)->setVisible(visible);
+}
+
+void MainWindow::SetFacePicture(int16_t cell, int16_t pair) {
+  board_->face(cell)->setPixmap(icn_[pair]);
+}
+
+void MainWindow::HidePanels() {
+  for (Panel* panel : panels_)
+    panel->hide();
+}
+
+void MainWindow::SetTimerEnabled(Timer timer, bool enabled) {
+  engineTimers_[TimerIndex(timer)]->SetEnabled(enabled);
+}
+
+void MainWindow::DisableElements() {
+  NewG_->setEnabled(false);
+  Records_->setEnabled(false);
+  Options_->setEnabled(false);
+}
+
+void MainWindow::EnableElements() {
+  NewG_->setEnabled(true);
+  Records_->setEnabled(true);
+  Options_->setEnabled(true);
+}
+
+void MainWindow::GameOver(int16_t mode) {
+  panels_[kResultBox]->show();
+  DisableElements();
+  result_->ShowOutcome(mode, game_.state().elapsed);
+}
+
+void MainWindow::SetTimeText(const std::string& text) {
+  status_->SetTimeText(QString::fromStdString(text));
+}
+
+int16_t MainWindow::FullWidth() const {
+  return kProgressFullWidth;
+}
+
+void MainWindow::SetProgressWidth(int16_t width) {
+  status_->SetProgressWidth(width);
+}
+
+QString MainWindow::NameCaption(int row) const {
+  return recordsBox_->name(row).text();
+}
+
+void MainWindow::SetNameCaption(int row, const QString& caption) {
+  recordsBox_->name(row).setText(caption);
+}
+
+QString MainWindow::ScoreCaption(int row) const {
+  return recordsBox_->score(row).text();
+}
+
+void MainWindow::SetScoreCaption(int row, const QString& caption) {
+  recordsBox_->score(row).setText(caption);
+}
+
+void MainWindow::SetHighlightTop(int16_t top) {
+  Shape& bar = recordsBox_->highlight();
+  bar.move(bar.x(), top);
+}
+
+bool MainWindow::HighlightVisible() const {
+  return !recordsBox_->highlight().isHidden();
+}
+
+void MainWindow::SetHighlightVisible(bool visible) {
+  recordsBox_->highlight().setVisible(visible);
+}
+
+void MainWindow::SetBlinkingEnabled(bool enabled) {
+  blinking_->SetEnabled(enabled);
+}
+
+void MainWindow::OpenRecords() {
+  RecordsClick();
+}
+
+void MainWindow::NewGClick() {
+  game_.NewGame();
+}
+
+void MainWindow::OptionsClick() {
+  game_.Paused(1);
+  panels_[kParamBox]->show();
+  DisableElements();
+}
+
+void MainWindow::RecordsClick() {
+  game_.Paused(1);
+  panels_[kRecordsBox]->show();
+  DisableElements();
+}
+
+void MainWindow::ExitGameClick() {
+  endProcess_();
+}
+
+void MainWindow::CloseClick() {
+  EnableElements();
+  HidePanels();
+  blinking_->SetEnabled(false);
+  recordsBox_->highlight().hide();
+  game_.Paused(0);
+  if (!game_.gameRunning())
+    NewGClick();
+}
+
+// A time that does not enter the table would leave the player with only "Выход": uncover
+// "Играть заного" beneath the button instead.
+void MainWindow::RecClick() {
+  if (!records_.WriteScore(result_->Name(), game_.state().elapsed)) {
+    result_->HideRecordsButton();
+  }
+}
+
+}  // namespace twinlark

@@ -1,0 +1,128 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QPixmap>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "engine/game.h"
+#include "persistence/records.h"
+#include "window/game_timers.h"
+#include "window/labels.h"
+
+class QAction;
+
+namespace twinlark {
+
+class Board;
+class GameLabel;
+class Cover;
+class Panel;
+class RecordsBox;
+class ResultPanel;
+class StatusBar;
+
+// Ends the game's process at once, without the shut-down steps: what "Выход" does.
+[[noreturn]] void EndProcessNow();
+
+// The panels, by their index k in btn_cls(k) and icon(k).
+inline constexpr int16_t kAboutBox = 0;
+inline constexpr int16_t kResultBox = 1;
+inline constexpr int16_t kParamBox = 2;
+inline constexpr int16_t kRecordsBox = 3;
+
+// The window `main`: the board, the status bar, the menu bar and the four panels; it owns the
+// game, the settings and the records table, shows them through the three views, and routes
+// every event to its handler. Start-up runs in the constructor, before the window is shown;
+// closing the window runs the shut-down and is never refused.
+class MainWindow final : public QMainWindow,
+                         public BoardView,
+                         public StatusView,
+                         public RecordsPanel {
+  Q_OBJECT
+
+ public:
+  // timers makes the five window timers; endProcess is what "Выход" calls.
+  MainWindow(TimerFactory& timers, std::function<void()> endProcess);
+  ~MainWindow() override;
+
+  // BoardView
+  void ShowCover(int16_t cell, bool visible) override;
+  void ShowFace(int16_t cell, bool visible) override;
+  void SetFacePicture(int16_t cell, int16_t pair) override;
+  void HidePanels() override;
+  void SetTimerEnabled(Timer timer, bool enabled) override;
+  void DisableElements() override;
+  void EnableElements() override;
+  void GameOver(int16_t mode) override;
+
+  // StatusView
+  void SetTimeText(const std::string& text) override;
+  int16_t FullWidth() const override;
+  void SetProgressWidth(int16_t width) override;
+
+  // RecordsPanel
+  QString NameCaption(int row) const override;
+  void SetNameCaption(int row, const QString& caption) override;
+  QString ScoreCaption(int row) const override;
+  void SetScoreCaption(int row, const QString& caption) override;
+  void SetHighlightTop(int16_t top) override;
+  bool HighlightVisible() const override;
+  void SetHighlightVisible(bool visible) override;
+  void SetBlinkingEnabled(bool enabled) override;
+  void OpenRecords() override;
+
+  // The menu commands and the panels' buttons.
+  void NewGClick();
+  void OptionsClick();
+  void RecordsClick();
+  void ExitGameClick();
+  void CloseClick();  // btn_cls(0..3) alike
+  void RecClick();    // btn_rec
+
+  // What the panels' content is built on.
+  Game& game() { return game_; }
+  const Records& records() const { return records_; }
+  Panel& panel(int16_t k) const { return *panels_[k]; }
+  GameLabel& lbl(int16_t i) const { return *labels_[i]; }
+  Cover& cover(int16_t cell) const;
+  const Board& board() const { return *board_; }
+  // The device pixel ratio that the pictures are rendered at.
+  qreal pictureRatio() const { return pictureRatio_; }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void BuildMenus();
+  void BuildClient();
+  void RenderPictures(qreal ratio);
+  void ShowNormalCovers();
+  void Load();
+  void Unload();
+
+  std::array<std::unique_ptr<GameTimer>, 4> engineTimers_;
+  std::unique_ptr<GameTimer> blinking_;
+  DefaultRandomSource random_;
+  Game game_;
+  Records records_;
+  std::function<void()> endProcess_;
+
+  QAction* NewG_ = nullptr;
+  QAction* Options_ = nullptr;
+  QAction* Records_ = nullptr;
+  QAction* ExitGame_ = nullptr;
+  Board* board_ = nullptr;
+  std::array<Panel*, 4> panels_{};
+  StatusBar* status_ = nullptr;
+  std::array<GameLabel*, kLabels> labels_{};
+  std::unique_ptr<ResultPanel> result_;
+  std::unique_ptr<RecordsBox> recordsBox_;
+
+  qreal pictureRatio_ = 1.0;
+  std::array<QPixmap, kPairs + 1> icn_;  // icn(1..28); 0 unused
+};
+
+}  // namespace twinlark
