@@ -147,6 +147,9 @@ bool xpcmdbutton::Enabled() const {
 
 void xpcmdbutton::SetEnabled(bool New_Enabled) {
   setEnabled(New_Enabled);
+  // A disabled button hears no release, so a press before it is no longer half a click.
+  if (!New_Enabled)
+    leftPressedHere_ = false;
   emit PropertyChanged(QStringLiteral("Enabled"));
   DrawRestFace();
   lbl->SetTextColour(Enabled() ? kCaptionEnabled : kCaptionDisabled);

@@ -2,7 +2,6 @@
 
 #include <QFont>
 #include <QImage>
-#include <QPixmap>
 #include <QString>
 #include <QWidget>
 #include <cstdint>

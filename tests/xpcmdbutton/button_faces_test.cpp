@@ -194,6 +194,15 @@ TEST(ButtonMoves, DisabledButtonIgnoresThePointer) {
   EXPECT_FALSE(f.Timer1()->isActive());
 }
 
+TEST(ButtonMoves, PressBeforeDisablingMakesNoClickAfterwards) {
+  ButtonFixture f;
+  f.Press({10, 5});
+  f.button->SetEnabled(false);
+  f.button->SetEnabled(true);
+  f.Release({10, 5});
+  EXPECT_EQ(f.log, (Strings{"MouseDown(1,0,10,5)/0", "MouseUp(1,0,10,5)/0"}));
+}
+
 // The watch reads the real pointer; placing it makes the offscreen platform deliver a move to
 // the host window, so the pointer goes to places off the button before the watch is armed.
 class ButtonWatch : public ::testing::Test {
@@ -216,10 +225,14 @@ TEST_F(ButtonWatch, EdgesCountAsInside) {
 }
 
 TEST_F(ButtonWatch, OnePixelBeyondRaisesMouseOutOnceThenRests) {
+  std::vector<bool> armedDuringMouseOut;
+  QObject::connect(f.button, &xpcmdbutton::MouseOut,
+                   [&] { armedDuringMouseOut.push_back(f.Timer1()->isActive()); });
   f.Move({10, 5});
   PointAt({ButtonFixture::kW + 1, ButtonFixture::kH});
   Ticks();
   EXPECT_EQ(f.log, (Strings{"MouseMove(0,0,10,5)/0", "MouseOut/3"}));
+  EXPECT_EQ(armedDuringMouseOut, std::vector<bool>{false});
   EXPECT_FALSE(f.Timer1()->isActive());
   EXPECT_EQ(f.ShownFace(), FACE_NORMAL);
 }
