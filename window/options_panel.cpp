@@ -132,6 +132,8 @@ OptionsPanel::OptionsPanel(QWidget& paramBox, const CoverPictures& pictures, int
   op_ttime_->setObjectName(QStringLiteral("op_ttime"));
   op_ttime_->setGeometry(64, 136, 33, 19);
   op_ttime_->setFrame(false);
+  // Its digit stands on the line of "минут" beside it, as text in a label would.
+  op_ttime_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   // Composed text would bypass the digit rule; every typed character comes as a key press.
   op_ttime_->setAttribute(Qt::WA_InputMethodEnabled, false);
   op_ttime_->installEventFilter(this);
