@@ -211,7 +211,14 @@ class ButtonWatch : public ::testing::Test {
     QCursor::setPos(f.button->mapToGlobal(local));
     QApplication::processEvents();
   }
-  void Ticks() { QTest::qWait(60); }
+  // Waits for three ticks of the watch, or until it stops, however slow the machine.
+  void Ticks() {
+    int ticks = 0;
+    const auto counting = QObject::connect(f.Timer1(), &QTimer::timeout, [&] { ++ticks; });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ticks >= 3 || !f.Timer1()->isActive(); }, 10000));
+    QObject::disconnect(counting);
+    QTest::qWait(20);
+  }
   ButtonFixture f;
 };
 
