@@ -3,9 +3,12 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QScreen>
 #include <QStyle>
+#include <algorithm>
 #include <cstdlib>
 
 #include "assets/artwork.h"
@@ -14,6 +17,8 @@
 #include "window/cover.h"
 #include "window/fonts.h"
 #include "window/game_label.h"
+#include "window/headings.h"
+#include "window/options_panel.h"
 #include "window/panel.h"
 #include "window/records_box.h"
 #include "window/result_panel.h"
@@ -38,7 +43,8 @@ void EndProcessNow() {
   std::_Exit(EXIT_SUCCESS);
 }
 
-MainWindow::MainWindow(TimerFactory& timers, std::function<void()> endProcess)
+MainWindow::MainWindow(TimerFactory& timers, std::function<void()> endProcess,
+                       UrlOpener openLink)
     : engineTimers_{
           timers.Make(QStringLiteral("timer"), 1000, [this] { game_.TimerTick(Timer::timer); }),
           timers.Make(QStringLiteral("wait"), 1000, [this] { game_.TimerTick(Timer::wait); }),
@@ -60,6 +66,7 @@ MainWindow::MainWindow(TimerFactory& timers, std::function<void()> endProcess)
   BuildMenus();
   BuildClient();
   RenderPictures(screen()->devicePixelRatio());
+  BuildPanelContent(std::move(openLink));
 
   // The menu bar has its height only now that it holds its commands and font.
   setFixedSize(kClientWidth, menuBar()->sizeHint().height() + kClientHeight);
@@ -138,10 +145,6 @@ void MainWindow::BuildClient() {
       std::make_unique<ResultPanel>(*panels_[kResultBox], *labels_[9], *labels_[8], *labels_[5]);
   connect(result_->recordsButton(), &xpcmdbutton::Click, this, &MainWindow::RecClick);
 
-  Panel& param = *panels_[kParamBox];
-  StackFrontToBack(
-      {param.closeButton(), labels_[7], labels_[6], param.icon(), labels_[12], labels_[11]});
-
   recordsBox_ = std::make_unique<RecordsBox>(*panels_[kRecordsBox]);
 }
 
@@ -153,22 +156,39 @@ void MainWindow::RenderPictures(qreal ratio) {
   const QPixmap icon = artwork::PanelIcon(ratio);
   for (Panel* panel : panels_)
     panel->SetPictures(background, icon);
+  for (int style = 0; style < kCellStyles; ++style) {
+    coverPictures_.normal[style] = artwork::Cover(style, false, ratio);
+    coverPictures_.hover[style] = artwork::Cover(style, true, ratio);
+  }
 }
 
-void MainWindow::ShowNormalCovers() {
-  const int16_t shell = game_.cellShell();
-  const int style = shell >= 0 && shell < artwork::kCoverStyles ? shell : 0;
-  const QPixmap normal = artwork::Cover(style, false, pictureRatio_);
-  for (Cover* cover : board_->covers())
-    cover->setPixmap(normal);
+// The options panel's previews and time box, the cover hover, and the labels' Click.
+void MainWindow::BuildPanelContent(UrlOpener openLink) {
+  Panel& param = *panels_[kParamBox];
+  options_ =
+      std::make_unique<OptionsPanel>(param, coverPictures_, game_.timeLimit(), game_.cellShell());
+  options_->op_ttime()->setFont(PanelFont());
+  StackFrontToBack({options_->op_ttime(), param.closeButton(), labels_[7], labels_[6],
+                    options_->cell(2), options_->cell(1), options_->cell(0), param.icon(),
+                    labels_[12], labels_[11], options_->cellselect()});
+
+  std::array<QLabel*, kBoardCells> covers{};
+  std::copy(board_->covers().begin(), board_->covers().end(), covers.begin());
+  hover_ = std::make_unique<CoverHover>(covers, coverPictures_, game_.cellShell());
+
+  link_ = std::make_unique<LinkOpener>(*labels_[3], std::move(openLink));
+  std::array<QLabel*, kLabels> labels{};
+  std::copy(labels_.begin(), labels_.end(), labels.begin());
+  labelClicks_ = std::make_unique<PanelLabels>(labels, [this] { link_->Open(); });
 }
 
 // The start-up, in its order, before the window is first shown.
 void MainWindow::Load() {
   ReadSettings(game_.timeLimit(), game_.cellShell());
-  // Here the options panel frames the chosen style and writes the limit in minutes.
+  options_->ShowStoredStyle();
+  options_->ShowStoredLimit();
   records_.GetScores();
-  ShowNormalCovers();
+  hover_->ShowNormalCovers();
 }
 
 void MainWindow::Unload() {

@@ -9,8 +9,10 @@
 
 #include "engine/game.h"
 #include "persistence/records.h"
+#include "window/cover_hover.h"
 #include "window/game_timers.h"
 #include "window/labels.h"
+#include "window/link_opener.h"
 
 class QAction;
 
@@ -19,6 +21,8 @@ namespace twinlark {
 class Board;
 class GameLabel;
 class Cover;
+class OptionsPanel;
+class PanelLabels;
 class Panel;
 class RecordsBox;
 class ResultPanel;
@@ -44,8 +48,10 @@ class MainWindow final : public QMainWindow,
   Q_OBJECT
 
  public:
-  // timers makes the five window timers; endProcess is what "Выход" calls.
-  MainWindow(TimerFactory& timers, std::function<void()> endProcess);
+  // timers makes the five window timers; endProcess is what "Выход" calls; openLink hands the
+  // link's address to the browser.
+  MainWindow(TimerFactory& timers, std::function<void()> endProcess,
+             UrlOpener openLink = DesktopOpener());
   ~MainWindow() override;
 
   // BoardView
@@ -99,7 +105,7 @@ class MainWindow final : public QMainWindow,
   void BuildMenus();
   void BuildClient();
   void RenderPictures(qreal ratio);
-  void ShowNormalCovers();
+  void BuildPanelContent(UrlOpener openLink);
   void Load();
   void Unload();
 
@@ -123,6 +129,12 @@ class MainWindow final : public QMainWindow,
 
   qreal pictureRatio_ = 1.0;
   std::array<QPixmap, kPairs + 1> icn_;  // icn(1..28); 0 unused
+  CoverPictures coverPictures_;          // img_n(0..2), img_o(0..2)
+
+  std::unique_ptr<OptionsPanel> options_;
+  std::unique_ptr<CoverHover> hover_;
+  std::unique_ptr<LinkOpener> link_;
+  std::unique_ptr<PanelLabels> labelClicks_;
 };
 
 }  // namespace twinlark

@@ -9,10 +9,12 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 #include <array>
 #include <memory>
 #include <ostream>
 #include <utility>
+#include <vector>
 
 #include "persistence/Registry.h"
 #include "tests/window/fake_timers.h"
@@ -41,7 +43,8 @@ class WindowTest : public ::testing::Test {
 
  public:
   MainWindow& Open() {
-    window_ = std::make_unique<MainWindow>(timers_, [this] { ++processEnds_; });
+    window_ = std::make_unique<MainWindow>(
+        timers_, [this] { ++processEnds_; }, [this](const QUrl& url) { opened_.push_back(url); });
     window_->show();
     return *window_;
   }
@@ -127,6 +130,7 @@ class WindowTest : public ::testing::Test {
 
   FakeTimers timers_;
   int processEnds_ = 0;
+  std::vector<QUrl> opened_;  // what the link handed to the browser
 
  private:
   QTemporaryDir dir_;
