@@ -87,7 +87,7 @@ std::optional<QByteArray> ReadStoreFile(const QString& path) {
   if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > kMaxStoreFileBytes) {
     return std::nullopt;
   }
-  QByteArray bytes = file.read(kMaxStoreFileBytes + 1);
+  QByteArray bytes = file.readAll();
   if (file.error() != QFileDevice::NoError || bytes.size() > kMaxStoreFileBytes) {
     return std::nullopt;
   }
