@@ -211,6 +211,21 @@ TEST_F(RegistryTest, WriteKeepsOtherLinesByteForByte) {
   EXPECT_EQ(Get("SName0"), "x");
 }
 
+TEST_F(RegistryTest, TenMegabyteFileIsReadAndKept) {
+  QByteArray file;
+  file.reserve(10 * 1024 * 1024 + 64);
+  while (file.size() < 10 * 1024 * 1024)
+    file += "; filler line from another program\n";
+  file += "Time=300\nSName0=";
+  file += QByteArray(300, 'x');
+  setStoreBytes(file);
+  EXPECT_EQ(Get("Time"), "300");
+  EXPECT_EQ(Get("SName0"), QString()) << "300 characters read as empty";
+  Put("SName0", "short");
+  EXPECT_EQ(Get("SName0"), "short");
+  EXPECT_TRUE(storeBytes().startsWith(file.first(file.indexOf("Time=300"))));
+}
+
 TEST_F(RegistryTest, BatchWritesAllValues) {
   QList<QPair<QString, QString>> values;
   for (int i = 0; i < 20; ++i)
