@@ -15,9 +15,4 @@ void Cover::mousePressEvent(QMouseEvent* event) {
   emit MouseDown(cell_);
 }
 
-void Cover::mouseDoubleClickEvent(QMouseEvent* event) {
-  event->accept();
-  emit MouseDown(cell_);
-}
-
 }  // namespace twinlark

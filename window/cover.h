@@ -7,7 +7,8 @@ namespace twinlark {
 
 // The cover img_cc(cell) of one cell: its picture stretched to 32 × 32 px. Any mouse button
 // raises MouseDown on the press; a fast second press, which Qt delivers as a double click,
-// raises it too. Mouse tracking is on so that a move raises mouse events without a button.
+// raises it too, since QWidget hands a double click to the press handler. Mouse tracking is on so
+// that a move raises mouse events without a button.
 class Cover : public QLabel {
   Q_OBJECT
 
@@ -21,7 +22,6 @@ class Cover : public QLabel {
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
-  void mouseDoubleClickEvent(QMouseEvent* event) override;
 
  private:
   int16_t cell_;

@@ -81,6 +81,12 @@ TEST_P(ResultSequenceTest, EachResultReplacesThePrevious) {
     EXPECT_EQ(Text("lbl_9"), mode == 1 ? "Вы победили!!!" : "Вы проиграли...");
     EXPECT_TRUE(Text("lbl_8").startsWith(mode == 1 ? kWon : kLost));
     EXPECT_FALSE(name.hasFocus());
+    // Qt hands the focus of a hidden widget along the Tab chain, so the box must not be on it.
+    for (int press = 0; press < 12; ++press) {
+      QWidget* focused = QApplication::focusWidget();
+      QTest::keyClick(focused != nullptr ? focused : &w, Qt::Key_Tab);
+      EXPECT_FALSE(name.hasFocus()) << press;
+    }
     EXPECT_TRUE(name.selectedText().isEmpty());
     EXPECT_EQ(name.text(), "Вася");
   }
