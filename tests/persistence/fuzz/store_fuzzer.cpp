@@ -47,6 +47,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   twinlark::testing::FakeRecordsPanel panel;
   twinlark::Records records(panel);
   records.GetScores();
+  // PutScores reads back what it wrote, so the captions are compared as they were before.
+  const auto names = panel.names;
+  const auto scores = panel.scores;
   records.PutScores();
 
   for (int r = 0; r < twinlark::kRecordRows; ++r) {
@@ -54,8 +57,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                                 QStringLiteral("SName%1").arg(r));
     const QString score = twinlark::GetRegString(twinlark::HKEY_CURRENT_USER, twinlark::kKeyPath,
                                                  QStringLiteral("SScore%1").arg(r));
-    Require(name == panel.names[r], "a name did not read back as written");
-    Require(score == panel.scores[r], "a time did not read back as written");
+    Require(name == names[r] && panel.names[r] == names[r], "a name did not read back as written");
+    Require(score == scores[r] && panel.scores[r] == scores[r],
+            "a time did not read back as written");
     Require(records.records()[r].name.isEmpty() || records.records()[r].name == name,
             "the table holds a name the store does not");
   }
