@@ -1,4 +1,5 @@
-#include "persistence/store_file.h"
+// The store on systems without the registry: one file per key path under the user's
+// configuration folder, resolved from the environment at every call.
 
 #include <QDateTime>
 #include <QDeadlineTimer>
@@ -10,6 +11,7 @@
 #include <QStringList>
 #include <QThread>
 #include <QtGlobal>
+#include <optional>
 
 #include "persistence/conf_format.h"
 #include "persistence/store_backend.h"
@@ -24,6 +26,8 @@
 namespace twinlark::detail {
 namespace {
 
+// A file larger than this is not the game's store: it reads as empty and is never rewritten.
+constexpr qint64 kMaxStoreFileBytes = 16 * 1024 * 1024;
 // A writer that cannot take the lock within this time skips its write.
 constexpr int kLockTimeoutMs = 1000;
 // An owner fills in its lock file within microseconds of creating it.
@@ -55,8 +59,8 @@ QString ConfigHome() {
   return QDir::homePath() + QStringLiteral("/.config");
 }
 
-}  // namespace
-
+// "Kestavon\Twinlark\" is $XDG_CONFIG_HOME/Kestavon/Twinlark.conf; empty for a key path that
+// names no file ("", "..").
 QString StoreFilePath(const QString& keyPath) {
   const QStringList levels = keyPath.split(u'\\', Qt::SkipEmptyParts);
   if (levels.isEmpty())
@@ -69,6 +73,8 @@ QString StoreFilePath(const QString& keyPath) {
   return ConfigHome() + u'/' + levels.join(u'/') + QStringLiteral(".conf");
 }
 
+// The whole file; empty bytes when it does not exist; nothing when it exists but cannot be read
+// whole as a regular file.
 std::optional<QByteArray> ReadStoreFile(const QString& path) {
   // Opened without blocking and checked as a regular file, so that a pipe or a device put in
   // the file's place cannot hang the game.
@@ -93,6 +99,8 @@ std::optional<QByteArray> ReadStoreFile(const QString& path) {
   }
   return bytes;
 }
+
+}  // namespace
 
 QString ReadStoreValue(const QString& keyPath, const QString& valueName) {
   const QString path = StoreFilePath(keyPath);
