@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
+#include <QStatusBar>
 #include <QToolButton>
 
 #include "assets/artwork.h"
@@ -96,6 +97,7 @@ TEST_F(FrameTest, ClientAreaLiesBelowTheMenuBarAtItsFullSize) {
   EXPECT_EQ(client->palette().color(QPalette::Window), QColor(0x80, 0x80, 0x80));
   EXPECT_EQ(Find("board").geometry(), QRect(0, 0, 257, 225));
   EXPECT_EQ(Find("status").geometry(), QRect(0, 225, 257, 17));
+  EXPECT_EQ(w.findChild<QStatusBar*>(), nullptr) << "no size grip, no height of its own";
   EXPECT_EQ(Find("thetime").geometry(), QRect(224, 0, 33, 17));
   EXPECT_EQ(Find("Shape1").geometry(), QRect(0, 0, 225, 17));
 }
