@@ -150,8 +150,6 @@ void MainWindow::BuildClient() {
 
 void MainWindow::RenderPictures(qreal ratio) {
   pictureRatio_ = ratio;
-  for (int pair = 1; pair <= kPairs; ++pair)
-    icn_[pair] = artwork::Face(pair, ratio);
   const QPixmap background = artwork::Background(ratio);
   const QPixmap icon = artwork::PanelIcon(ratio);
   for (Panel* panel : panels_)
@@ -213,8 +211,12 @@ void MainWindow::ShowFace(int16_t cell, bool visible) {
   board_->face(cell)->setVisible(visible);
 }
 
+// The faces are rendered at the first deal, not at start-up, and kept for every later deal.
 void MainWindow::SetFacePicture(int16_t cell, int16_t pair) {
-  board_->face(cell)->setPixmap(icn_[pair]);
+  QPixmap& face = icn_[pair];
+  if (face.isNull())
+    face = artwork::Face(pair, pictureRatio_);
+  board_->face(cell)->setPixmap(face);
 }
 
 void MainWindow::HidePanels() {

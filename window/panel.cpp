@@ -5,6 +5,7 @@
 #include <ranges>
 
 #include "window/fonts.h"
+#include "xpcmdbutton/property_bag.h"
 #include "xpcmdbutton/xpcmdbutton.h"
 
 namespace twinlark {
@@ -20,8 +21,7 @@ Panel::Panel(int16_t k, const QString& name, const QString& closeCaption, const 
   icon_->setScaledContents(true);
 
   close_->setObjectName(QStringLiteral("btn_cls_%1").arg(k));
-  close_->InitProperties(QStringLiteral("btn_cls"), PanelFont());
-  close_->SetCaption(closeCaption);
+  LoadPanelButton(*close_, QStringLiteral("btn_cls"), closeCaption);
   close_->setGeometry(closePlace);
 }
 
@@ -35,6 +35,12 @@ void Panel::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), Qt::white);
   painter.drawPixmap(QPoint(0, 0), background_);
+}
+
+void LoadPanelButton(xpcmdbutton& button, const QString& name, const QString& caption) {
+  const PropertyBag stored{{QStringLiteral("caption"), caption},
+                           {QStringLiteral("font"), PanelFont()}};
+  button.ReadProperties(stored, name, PanelFont());
 }
 
 void StackFrontToBack(std::initializer_list<QWidget*> widgets) {

@@ -2,7 +2,6 @@
 
 #include <QLabel>
 
-#include "window/fonts.h"
 #include "window/game_label.h"
 #include "window/name_box.h"
 #include "window/panel.h"
@@ -20,8 +19,7 @@ ResultPanel::ResultPanel(Panel& box, GameLabel& heading, GameLabel& message, Gam
   thename_->hide();
 
   btn_rec_->setObjectName(QStringLiteral("btn_rec"));
-  btn_rec_->InitProperties(QStringLiteral("btn_rec"), PanelFont());
-  btn_rec_->SetCaption(QStringLiteral("Рекорды"));
+  LoadPanelButton(*btn_rec_, QStringLiteral("btn_rec"), QStringLiteral("Рекорды"));
   btn_rec_->setGeometry(144, 192, 97, 17);
   btn_rec_->hide();
 
