@@ -259,12 +259,16 @@ bool xpcmdbutton::OverLabel(QPointF pos) const {
          pos.y() >= area.top() && pos.y() < area.bottom();
 }
 
+QPointF xpcmdbutton::PressPoint(QPointF pos) const {
+  return OverLabel(pos) ? pos - QPointF(lbl->pos()) : pos;
+}
+
 void xpcmdbutton::OnButtonDown(const QMouseEvent& event, QPointF pos) {
   if (!isEnabled())
     return;
   int16_t Button = ButtonSet(event.buttons() | event.button());
   int16_t Shift = ShiftSet(event.modifiers());
-  const QPointF at = OverLabel(pos) ? pos - QPointF(lbl->pos()) : pos;
+  const QPointF at = PressPoint(pos);
   float x = float(at.x());
   float Y = float(at.y());
   if (event.button() == Qt::LeftButton)
@@ -296,7 +300,7 @@ void xpcmdbutton::OnButtonUp(const QMouseEvent& event, QPointF pos) {
   // The button that went up still counts, so the last release passes it rather than 0.
   int16_t Button = ButtonSet(event.buttons() | event.button());
   int16_t Shift = ShiftSet(event.modifiers());
-  const QPointF at = OverLabel(pos) ? pos - QPointF(lbl->pos()) : pos;
+  const QPointF at = PressPoint(pos);
   float x = float(at.x());
   float Y = float(at.y());
   const bool left = event.button() == Qt::LeftButton;

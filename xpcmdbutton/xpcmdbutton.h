@@ -81,6 +81,8 @@ class xpcmdbutton : public QWidget {
   void OnMove(const QMouseEvent& event, QPointF pos);
   void OnButtonUp(const QMouseEvent& event, QPointF pos);
   bool OverLabel(QPointF pos) const;
+  // Where a press or release is reported: in lbl's pixels over lbl, else in the surface's.
+  QPointF PressPoint(QPointF pos) const;
   void OnWatchTick();
   void CentreCaption();
   void OnResize();

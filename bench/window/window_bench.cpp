@@ -1,8 +1,5 @@
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-#include <QTemporaryDir>
-
 #include "window/game_timers.h"
 #include "window/main_window.h"
 
@@ -40,18 +37,3 @@ void BM_CloseAboutAndDeal(benchmark::State& state) {
 BENCHMARK(BM_CloseAboutAndDeal)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  // Never the player's own store.
-  QTemporaryDir store;
-  qputenv("XDG_CONFIG_HOME", store.path().toUtf8());
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv))
-    return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

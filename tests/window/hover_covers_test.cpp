@@ -9,16 +9,11 @@
 #include <cstdint>
 #include <set>
 
+#include "tests/window/solid_pictures.h"
 #include "window/cover_hover.h"
 
 namespace twinlark {
 namespace {
-
-QPixmap Solid(QColor colour) {
-  QPixmap picture(32, 32);
-  picture.fill(colour);
-  return picture;
-}
 
 // Which covers Qt actually repainted, by cell number.
 class PaintLog : public QObject {
@@ -37,8 +32,7 @@ class PaintLog : public QObject {
 class HoverTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    pictures_.normal = {Solid(Qt::red), Solid(Qt::green), Solid(Qt::blue)};
-    pictures_.hover = {Solid(Qt::darkRed), Solid(Qt::darkGreen), Solid(Qt::darkBlue)};
+    pictures_ = SolidCoverPictures();
     board_.resize(257, 225);
     face9_ = new QLabel(&board_);
     face9_->setGeometry(0, 32, 33, 33);

@@ -13,20 +13,15 @@
 #include <cstdint>
 #include <memory>
 
+#include "tests/window/solid_pictures.h"
+
 namespace twinlark {
 namespace {
-
-QPixmap Solid(QColor colour) {
-  QPixmap picture(32, 32);
-  picture.fill(colour);
-  return picture;
-}
 
 class OptionsPanelTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    pictures_.normal = {Solid(Qt::red), Solid(Qt::green), Solid(Qt::blue)};
-    pictures_.hover = {Solid(Qt::darkRed), Solid(Qt::darkGreen), Solid(Qt::darkBlue)};
+    pictures_ = SolidCoverPictures();
     paramBox_.resize(257, 225);
   }
 
