@@ -1,6 +1,6 @@
 # The two commands of the README; each one sets up a fresh Debian 12 machine first.
 #   make run    build and start the game
-#   make test   build and run every test, normally and under ASan + UBSan
+#   make test   build and run every test, normally and under ASan + UBSan, then fuzz 30 s
 #   make bench  run the benchmarks (Release build)
 #   make fuzz   fuzz the store reader for FUZZ_SECONDS (default 300)
 
