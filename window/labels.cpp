@@ -11,7 +11,7 @@ namespace {
 
 enum class Look { plain, bold, heading, link, rank };
 
-struct LabelSpec {
+struct LabelLayout {
   int16_t index;
   int panel;  // 0 about, 1 result, 2 options, 3 records
   QRect place;
@@ -34,8 +34,8 @@ const char* RankCaption(int row) {
   return kCaptions[row];
 }
 
-std::array<LabelSpec, kLabels> Specs() {
-  std::array<LabelSpec, kLabels> specs = {{
+std::array<LabelLayout, kLabels> Layouts() {
+  std::array<LabelLayout, kLabels> layouts = {{
       {0, 0, {56, 16, 193, 25}, "Kestavon Twinlark", Look::heading, true},
       {1,
        0,
@@ -57,9 +57,9 @@ std::array<LabelSpec, kLabels> Specs() {
       {16, 3, {56, 16, 193, 25}, "Лучшие из лучших", Look::heading, true},
   }};
   for (int row = 0; row < 10; ++row) {
-    specs[13 + row] = {kRankLabels[row], 3, RankPlace(row), RankCaption(row), Look::rank, true};
+    layouts[13 + row] = {kRankLabels[row], 3, RankPlace(row), RankCaption(row), Look::rank, true};
   }
-  return specs;
+  return layouts;
 }
 
 void ApplyLook(GameLabel& label, Look look) {
@@ -97,14 +97,14 @@ int16_t RankLabel(int row) {
 
 std::array<GameLabel*, kLabels> MakeLabels(const std::array<Panel*, 4>& panels) {
   std::array<GameLabel*, kLabels> labels{};
-  for (const LabelSpec& spec : Specs()) {
-    auto* label = new GameLabel(panels[spec.panel]);
-    label->setObjectName(QStringLiteral("lbl_%1").arg(spec.index));
-    label->setGeometry(spec.place);
-    label->setText(QString::fromUtf8(spec.caption));
-    ApplyLook(*label, spec.look);
-    label->setVisible(spec.shown);
-    labels[spec.index] = label;
+  for (const LabelLayout& layout : Layouts()) {
+    auto* label = new GameLabel(panels[layout.panel]);
+    label->setObjectName(QStringLiteral("lbl_%1").arg(layout.index));
+    label->setGeometry(layout.place);
+    label->setText(QString::fromUtf8(layout.caption));
+    ApplyLook(*label, layout.look);
+    label->setVisible(layout.shown);
+    labels[layout.index] = label;
   }
   return labels;
 }
