@@ -11,11 +11,12 @@ namespace twinlark::artwork {
 inline constexpr int kFaceCount = 28;
 inline constexpr int kCoverStyles = 3;
 
-QPixmap Face(int pair, qreal dpr);              // pair 1..28, 33 × 33 logical px
-QPixmap Cover(int style, bool hover, qreal dpr);  // style 0..2: img_n (hover false) or img_o, 32 × 32
-QPixmap Background(qreal dpr);                  // 375 × 288, the panels' background
-QPixmap PanelIcon(qreal dpr);                   // 32 × 32, icon(k) on the panels
-QIcon AppIcon();                                // window icon, every size rendered
-QCursor LinkCursor(qreal dpr);                  // pointing hand, hot spot (5, 0)
+QPixmap Face(int pair, qreal dpr);  // pair 1..28, 33 × 33 logical px
+QPixmap Cover(int style, bool hover,
+              qreal dpr);       // style 0..2: img_n (hover false) or img_o, 32 × 32
+QPixmap Background(qreal dpr);  // 375 × 288, the panels' background
+QPixmap PanelIcon(qreal dpr);   // 32 × 32, icon(k) on the panels
+QIcon AppIcon();                // window icon, every size rendered
+QCursor LinkCursor(qreal dpr);  // pointing hand, hot spot (5, 0)
 
 }  // namespace twinlark::artwork

@@ -22,7 +22,8 @@ class HeadingsWindowTest : public WindowTest {
   }
   static QStringList Texts(std::initializer_list<const char16_t*> texts) {
     QStringList list;
-    for (const char16_t* text : texts) list << QString::fromUtf16(text);
+    for (const char16_t* text : texts)
+      list << QString::fromUtf16(text);
     return list;
   }
   void LoseGame() const {
@@ -34,10 +35,10 @@ class HeadingsWindowTest : public WindowTest {
 
 TEST_F(HeadingsWindowTest, SevenClicksOnTheAboutHeadingComeBackToTheTitle) {
   Open();
-  EXPECT_EQ(ClickCaptions(QStringLiteral("lbl_0"), 7),
-            Texts({u"O Kestavon Twinlark", u"Добро пожаловать!!!", u"Здрасте...",
-                   u"Привет, странник!", u"Приветствую!!!", u"Игра начинается...",
-                   u"Kestavon Twinlark"}));
+  EXPECT_EQ(
+      ClickCaptions(QStringLiteral("lbl_0"), 7),
+      Texts({u"O Kestavon Twinlark", u"Добро пожаловать!!!", u"Здрасте...", u"Привет, странник!",
+             u"Приветствую!!!", u"Игра начинается...", u"Kestavon Twinlark"}));
 }
 
 TEST_F(HeadingsWindowTest, OptionsHeadingNeverReturnsToItsFirstCaption) {
@@ -83,7 +84,8 @@ TEST_F(HeadingsWindowTest, RecordsHeadingKeepsItsCaptionAcrossClosingAndReopenin
 TEST_F(HeadingsWindowTest, ClicksOnOtherLabelsChangeNothing) {
   Open();
   std::vector<QString> names;
-  for (int i : {1, 2, 4}) names.push_back(QStringLiteral("lbl_%1").arg(i));
+  for (int i : {1, 2, 4})
+    names.push_back(QStringLiteral("lbl_%1").arg(i));
   const auto clickAll = [&] {
     for (const QString& name : names) {
       const QString before = Text(name);

@@ -19,7 +19,8 @@ class PaintLog : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint) cells.insert(watched->property("logCell").toInt());
+    if (event->type() == QEvent::Paint)
+      cells.insert(watched->property("logCell").toInt());
     return false;
   }
 };
@@ -66,7 +67,8 @@ class HoverWindowTest : public WindowTest {
 
   static std::set<int> AllCells() {
     std::set<int> all;
-    for (int cell = 1; cell <= kCells; ++cell) all.insert(cell);
+    for (int cell = 1; cell <= kCells; ++cell)
+      all.insert(cell);
     return all;
   }
 

@@ -33,8 +33,8 @@ TEST_F(OptionsWindowTest, StartUpFramesTheStoredStyleAndWritesTheStoredLimit) {
     QPoint frame;
   };
   const StoredCase cases[] = {
-      {"300", "1", u"5", 300, 1, {184, 56}},  {"", "", u"0", 0, 0, {56, 56}},
-      {"90", "2", u"1.5", 90, 2, {120, 56}},  {"-60", "3", u"-1", -60, 0, {56, 56}},
+      {"300", "1", u"5", 300, 1, {184, 56}}, {"", "", u"0", 0, 0, {56, 56}},
+      {"90", "2", u"1.5", 90, 2, {120, 56}}, {"-60", "3", u"-1", -60, 0, {56, 56}},
       {"540", "-1", u"9", 540, 0, {56, 56}},
   };
   for (const auto& c : cases) {
@@ -47,22 +47,25 @@ TEST_F(OptionsWindowTest, StartUpFramesTheStoredStyleAndWritesTheStoredLimit) {
     EXPECT_EQ(game().cellShell(), c.style) << c.shell;
     EXPECT_EQ(Frame(), c.frame) << c.shell;
     window().close();
-    EXPECT_EQ(Stored("Time"), QString::number(c.limit)) << "the close box stores what start-up kept";
+    EXPECT_EQ(Stored("Time"), QString::number(c.limit))
+        << "the close box stores what start-up kept";
   }
 }
 
 TEST_F(OptionsWindowTest, PanelHoldsItsElementsFrontToBack) {
   Open();
-  const std::vector<const char*> order = {"op_ttime", "btn_cls_2", "lbl_7",  "lbl_6",
-                                          "cell_2",   "cell_1",    "cell_0", "icon_2",
+  const std::vector<const char*> order = {"op_ttime", "btn_cls_2", "lbl_7",     "lbl_6",
+                                          "cell_2",   "cell_1",    "cell_0",    "icon_2",
                                           "lbl_12",   "lbl_11",    "cellselect"};
   QWidget& panel = Find(QStringLiteral("param_box"));
   QStringList frontToBack;
   for (QObject* child : panel.children()) {
-    if (child->isWidgetType()) frontToBack.prepend(child->objectName());
+    if (child->isWidgetType())
+      frontToBack.prepend(child->objectName());
   }
   QStringList expected;
-  for (const char* name : order) expected << QString::fromLatin1(name);
+  for (const char* name : order)
+    expected << QString::fromLatin1(name);
   EXPECT_EQ(frontToBack, expected);
   EXPECT_EQ(Text(QStringLiteral("lbl_7")), u"минут");
   EXPECT_EQ(Text(QStringLiteral("lbl_6")), u"Играть на время:");

@@ -122,7 +122,8 @@ class ButtonFixture {
 
   const QImage& Reference(int face) {
     auto& ref = references_[face];
-    if (ref.isNull()) ref = PaintedFace(button->size(), face);
+    if (ref.isNull())
+      ref = PaintedFace(button->size(), face);
     return ref;
   }
 
