@@ -9,24 +9,12 @@
 #include <cstdint>
 #include <set>
 
+#include "tests/window/paint_log.h"
 #include "tests/window/solid_pictures.h"
 #include "window/cover_hover.h"
 
 namespace twinlark {
 namespace {
-
-// Which covers Qt actually repainted, by cell number.
-class PaintLog : public QObject {
- public:
-  std::set<int> cells;
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint)
-      cells.insert(watched->property("cell").toInt());
-    return false;
-  }
-};
 
 // A board of 56 covers on the 32 px grid, with the face of cell 9 under its hidden cover.
 class HoverTest : public ::testing::Test {
@@ -40,8 +28,7 @@ class HoverTest : public ::testing::Test {
     for (int i = 0; i < 56; ++i) {
       covers_[i] = new QLabel(&board_);
       covers_[i]->setGeometry(32 * (i % 8), 32 * (i / 8), 32, 32);
-      covers_[i]->setProperty("cell", i + 1);
-      covers_[i]->installEventFilter(&paints_);
+      paints_.Watch(*covers_[i], i + 1);
     }
     Cover(9)->hide();
     hover_ = std::make_unique<CoverHover>(covers_, pictures_, cellShell_);

@@ -7,23 +7,11 @@
 #include <set>
 
 #include "assets/artwork.h"
+#include "tests/window/paint_log.h"
 #include "tests/window/window_fixture.h"
 
 namespace twinlark::testing {
 namespace {
-
-// Which covers Qt repainted, by cell number.
-class PaintLog : public QObject {
- public:
-  std::set<int> cells;
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint)
-      cells.insert(watched->property("logCell").toInt());
-    return false;
-  }
-};
 
 class HoverWindowTest : public WindowTest {
  protected:
@@ -32,9 +20,7 @@ class HoverWindowTest : public WindowTest {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
     DealFromAbout();
     for (int16_t cell = 1; cell <= kCells; ++cell) {
-      QLabel& cover = Cover(cell);
-      cover.setProperty("logCell", cell);
-      cover.installEventFilter(&paints_);
+      paints_.Watch(Cover(cell), cell);
     }
     QApplication::processEvents();
     paints_.cells.clear();
