@@ -17,7 +17,7 @@ inline constexpr int kLabels = 23;
 std::array<GameLabel*, kLabels> MakeLabels(const std::array<Panel*, 4>& panels);
 
 // The credit line and the address of the game's page on the about panel.
-inline constexpr char kCreditLine[] = "© Студия Kestavon, 2024";
+inline constexpr char kCreditLine[] = "© Студия Kestavon, 2026";
 inline constexpr char kPageAddress[] = "www.example.org/twinlark";
 
 // The rank label of records row r (0..9): lbl(15), lbl(10), lbl(13), ...
