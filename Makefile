@@ -3,16 +3,18 @@
 #   make test   build and run every test, normally and under ASan + UBSan, then fuzz 30 s
 #   make bench  run the benchmarks (Release build)
 #   make fuzz   fuzz the store reader for FUZZ_SECONDS (default 300)
+#   make package  build the Debian package twinlark_<version>_amd64.deb (Release build)
 
 BUILD       ?= build
 ASAN_BUILD  ?= build-asan
 BENCH_BUILD ?= build-bench
 FUZZ_BUILD  ?= build-fuzz
+PACKAGE_BUILD ?= build-package
 JOBS        ?= $(shell nproc)
 FUZZ_SECONDS ?= 300
 CMAKE_GEN   := -G Ninja
 
-.PHONY: all setup build run test test-normal test-asan test-fuzz bench fuzz clean
+.PHONY: all setup build run test test-normal test-asan test-fuzz bench fuzz package clean
 
 all: build
 
@@ -59,5 +61,12 @@ fuzz: setup $(FUZZ_BUILD)/build.ninja
 	  -dict=tests/persistence/fuzz/store.dict -artifact_prefix=$(FUZZ_BUILD)/ \
 	  $(FUZZ_BUILD)/corpus tests/persistence/fuzz/corpus
 
+# Linked as Debian hardens its packages: relocations read-only and bound at start.
+package: setup
+	cmake -S . -B $(PACKAGE_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+	  -DCMAKE_EXE_LINKER_FLAGS="-Wl,-z,relro,-z,now"
+	cmake --build $(PACKAGE_BUILD) -j $(JOBS)
+	cd $(PACKAGE_BUILD) && cpack -G DEB
+
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD) $(FUZZ_BUILD) $(PACKAGE_BUILD)

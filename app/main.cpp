@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "app/app_identity.h"
 #include "window/game_timers.h"
 #include "window/main_window.h"
 
@@ -8,6 +9,7 @@ int main(int, char** argv) {
   int qtArgc = 1;
   char* qtArgv[] = {argv[0], nullptr};
   QApplication app(qtArgc, qtArgv);
+  twinlark::SetAppIdentity();
   twinlark::PreciseTimers timers;
   twinlark::MainWindow window(timers, twinlark::EndProcessNow);
   window.show();

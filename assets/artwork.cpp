@@ -1,9 +1,11 @@
 #include "assets/artwork.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QString>
 #include <QSvgRenderer>
 #include <array>
@@ -103,6 +105,36 @@ QIcon AppIcon() {
   for (const int side : kAppIconSizes)
     icon.addPixmap(Render(FacePath(kFaceCount), {side, side}, 1, kIconView));
   return icon;
+}
+
+QImage AppIconImage(int side) {
+  if (side < 1)
+    return {};
+  return RenderImage(FacePath(kFaceCount), {side, side}, 1, kIconView);
+}
+
+QByteArray AppIconSource() {
+  QFile file(FacePath(kFaceCount));
+  if (!file.open(QIODevice::ReadOnly))
+    return {};
+  QString source = QString::fromUtf8(file.readAll());
+  // Only the root element's size and canvas change: they become the icon's view.
+  const qsizetype rootEnd = source.indexOf(u'>', source.indexOf(QStringLiteral("<svg")));
+  if (rootEnd < 0)
+    return {};
+  QString root = source.left(rootEnd);
+  const QString side = QString::number(kIconView.width());
+  root.replace(QRegularExpression(QStringLiteral(R"((?<=\s)width="[^"]*")")),
+               QStringLiteral(R"(width="%1")").arg(side));
+  root.replace(QRegularExpression(QStringLiteral(R"((?<=\s)height="[^"]*")")),
+               QStringLiteral(R"(height="%1")").arg(side));
+  root.replace(QRegularExpression(QStringLiteral(R"((?<=\s)viewBox="[^"]*")")),
+               QStringLiteral(R"(viewBox="%1 %2 %3 %4")")
+                   .arg(kIconView.x())
+                   .arg(kIconView.y())
+                   .arg(kIconView.width())
+                   .arg(kIconView.height()));
+  return (root + source.mid(rootEnd)).toUtf8();
 }
 
 QCursor LinkCursor(qreal dpr) {

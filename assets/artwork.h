@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QByteArray>
 #include <QCursor>
 #include <QIcon>
+#include <QImage>
 #include <QPixmap>
 
 namespace twinlark::artwork {
@@ -18,5 +20,10 @@ QPixmap Background(qreal dpr);  // 375 × 288, the panels' background
 QPixmap PanelIcon(qreal dpr);   // 32 × 32, icon(k) on the panels
 QIcon AppIcon();                // window icon, every size rendered
 QCursor LinkCursor(qreal dpr);  // pointing hand, hot spot (5, 0)
+
+// The desktop icon for the files a system installs: a side × side image, and the vector source
+// framed as the window's icon is. Neither needs a QGuiApplication.
+QImage AppIconImage(int side);
+QByteArray AppIconSource();
 
 }  // namespace twinlark::artwork
