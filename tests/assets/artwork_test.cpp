@@ -6,10 +6,13 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
+#include <QPainter>
 #include <QPixmap>
 #include <QString>
+#include <QSvgRenderer>
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -198,6 +201,52 @@ TEST(ArtworkIcon, HoldsARenderAtEverySize) {
     const QPixmap pixmap = icon.pixmap(QSize(side, side), 1.0);
     EXPECT_EQ(pixmap.size(), QSize(side, side));
     EXPECT_TRUE(HasContent(pixmap.toImage()));
+  }
+}
+
+int LargestChannelDifference(const QImage& a, const QImage& b) {
+  const QImage left = a.convertToFormat(QImage::Format_ARGB32);
+  const QImage right = b.convertToFormat(QImage::Format_ARGB32);
+  int worst = 0;
+  for (int y = 0; y < left.height(); ++y)
+    for (int x = 0; x < left.width(); ++x) {
+      const QRgb l = left.pixel(x, y);
+      const QRgb r = right.pixel(x, y);
+      worst = std::max({worst, std::abs(qRed(l) - qRed(r)), std::abs(qGreen(l) - qGreen(r)),
+                        std::abs(qBlue(l) - qBlue(r)), std::abs(qAlpha(l) - qAlpha(r))});
+    }
+  return worst;
+}
+
+// The icons a system installs show what the window's title bar shows, at every hicolor size.
+TEST(ArtworkIcon, InstalledImagesAreTheWindowIcon) {
+  const QIcon icon = AppIcon();
+  for (const int side : {16, 22, 24, 32, 48, 64, 128, 256}) {
+    SCOPED_TRACE(side);
+    const QImage image = AppIconImage(side);
+    ASSERT_EQ(image.size(), QSize(side, side));
+    EXPECT_TRUE(HasContent(image));
+    if (icon.availableSizes().contains(QSize(side, side))) {
+      EXPECT_EQ(LargestChannelDifference(image, icon.pixmap(QSize(side, side), 1.0).toImage()), 0);
+    }
+  }
+  EXPECT_TRUE(AppIconImage(0).isNull());
+}
+
+// The scalable icon keeps the window icon's framing: drawn by any SVG renderer, it gives the
+// same picture as the PNGs, not the board's tile with its margin.
+TEST(ArtworkIcon, ScalableSourceDrawsLikeTheImages) {
+  QSvgRenderer renderer(AppIconSource());
+  ASSERT_TRUE(renderer.isValid());
+  for (const int side : {24, 128}) {
+    SCOPED_TRACE(side);
+    QImage drawn(side, side, QImage::Format_ARGB32_Premultiplied);
+    drawn.fill(Qt::transparent);
+    QPainter painter(&drawn);
+    painter.setRenderHint(QPainter::Antialiasing);
+    renderer.render(&painter);
+    painter.end();
+    EXPECT_LE(LargestChannelDifference(drawn, AppIconImage(side)), 2);
   }
 }
 
