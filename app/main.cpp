@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "app/app_identity.h"
+#include "app/translations.h"
 #include "window/game_timers.h"
 #include "window/main_window.h"
 
@@ -10,6 +11,7 @@ int main(int, char** argv) {
   char* qtArgv[] = {argv[0], nullptr};
   QApplication app(qtArgc, qtArgv);
   twinlark::SetAppIdentity();
+  twinlark::LoadQtTranslations(app);
   twinlark::PreciseTimers timers;
   twinlark::MainWindow window(timers, twinlark::EndProcessNow);
   window.show();

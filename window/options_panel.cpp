@@ -1,6 +1,7 @@
 #include "window/options_panel.h"
 
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
@@ -24,6 +25,17 @@ constexpr int32_t kMostWholeMinutes = 546;
 
 bool IsDigit(QChar c) {
   return c >= u'0' && c <= u'9';
+}
+
+// The box's own editing commands, listed with these keys in its context menu: they keep their
+// effect, and the limit rule judges whatever text they leave.
+bool IsEditingCommand(const QKeyEvent& key) {
+  for (const auto command : {QKeySequence::Undo, QKeySequence::Redo, QKeySequence::Cut,
+                             QKeySequence::Copy, QKeySequence::Paste, QKeySequence::SelectAll}) {
+    if (key.matches(command))
+      return true;
+  }
+  return false;
 }
 
 // Rounds q + fraction, where fraction holds the decimal digits after the point, half to even.
@@ -168,7 +180,7 @@ bool OptionsPanel::eventFilter(QObject* watched, QEvent* event) {
   // Keys without a character keep their editing effect; X11 reports Delete as "\x7f". Tab
   // and Backtab only move the focus.
   if (typed.isEmpty() || typed == u"\x7f" || key->key() == Qt::Key_Tab ||
-      key->key() == Qt::Key_Backtab) {
+      key->key() == Qt::Key_Backtab || IsEditingCommand(*key)) {
     return false;
   }
   if (typed.size() == 1 && IsDigit(typed[0]))

@@ -175,9 +175,7 @@ TEST_F(OptionsPanelTest, KeysThatYieldACharacterAreSwallowed) {
       {Qt::Key_Escape, QStringLiteral("\x1b"), {}},
       {Qt::Key_Minus, QStringLiteral("-"), {}},
       {Qt::Key_Period, QStringLiteral("."), {}},
-      {Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier},
-      {Qt::Key_X, QStringLiteral("\x18"), Qt::ControlModifier},
-      {Qt::Key_Z, QStringLiteral("\x1a"), Qt::ControlModifier},
+      {Qt::Key_B, QStringLiteral("\x02"), Qt::ControlModifier},
       {static_cast<Qt::Key>(0x0436), QStringLiteral("ж"), {}},
   };
   for (const auto& k : keys) {
@@ -186,6 +184,46 @@ TEST_F(OptionsPanelTest, KeysThatYieldACharacterAreSwallowed) {
     EXPECT_EQ(box_->text(), u"4") << k.text.toStdString();
     EXPECT_EQ(timeLimit_, 240) << k.text.toStdString();
   }
+}
+
+// The keys that the box's context menu lists do what the menu says, and the limit rule judges
+// the text they leave.
+TEST_F(OptionsPanelTest, MenuShortcutsEditThroughTheLimitRule) {
+  StartUp(240, 0);
+  QClipboard& clipboard = *QApplication::clipboard();
+  const auto control = [this](Qt::Key key, char16_t code, Qt::KeyboardModifiers more = {}) {
+    Press(key, QString(QChar(code)), Qt::ControlModifier | more);
+  };
+
+  control(Qt::Key_A, 0x01);
+  EXPECT_EQ(box_->selectedText(), u"4") << "Ctrl+A";
+  control(Qt::Key_C, 0x03);
+  EXPECT_EQ(clipboard.text(), u"4") << "Ctrl+C";
+
+  clipboard.setText(QStringLiteral("7"));
+  control(Qt::Key_A, 0x01);
+  control(Qt::Key_V, 0x16);
+  EXPECT_EQ(box_->text(), u"7") << "Ctrl+V";
+  EXPECT_EQ(timeLimit_, 420);
+
+  control(Qt::Key_Z, 0x1a);
+  EXPECT_EQ(box_->text(), u"4") << "Ctrl+Z";
+  EXPECT_EQ(timeLimit_, 240);
+  control(Qt::Key_Z, 0x1a, Qt::ShiftModifier);
+  EXPECT_EQ(box_->text(), u"7") << "Ctrl+Shift+Z";
+  EXPECT_EQ(timeLimit_, 420);
+
+  control(Qt::Key_A, 0x01);
+  control(Qt::Key_X, 0x18);
+  EXPECT_EQ(clipboard.text(), u"7") << "Ctrl+X";
+  EXPECT_EQ(box_->text(), u"0") << "a box emptied by a cut becomes 0";
+  EXPECT_EQ(timeLimit_, 0);
+
+  clipboard.setText(QStringLiteral("zz"));
+  control(Qt::Key_A, 0x01);
+  control(Qt::Key_V, 0x16);
+  EXPECT_EQ(box_->text(), u"0") << "a pasted text that is no number is refused";
+  EXPECT_EQ(timeLimit_, 0);
 }
 
 TEST_F(OptionsPanelTest, KeysWithoutACharacterKeepTheirEditing) {
