@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include "window/crisp_frame.h"
+
 namespace twinlark {
 
 GameLabel::GameLabel(QWidget* parent) : QLabel(parent) {
@@ -22,8 +24,13 @@ QString GameLabel::ShownText(const QString& caption) {
 
 // QLabel draws a carriage return as nothing, so the label draws its text itself.
 void GameLabel::paintEvent(QPaintEvent* event) {
-  QFrame::paintEvent(event);
+  // A plain box is drawn in whole device pixels, so that no edge drops out at 150 %.
+  const bool plainBox = frameShape() == QFrame::Box && frameShadow() == QFrame::Plain;
+  if (!plainBox)
+    QFrame::paintEvent(event);
   QPainter painter(this);
+  if (plainBox)
+    DrawCrispEdges(painter, rect(), palette().color(foregroundRole()));
   painter.setFont(font());
   painter.setPen(palette().color(foregroundRole()));
   const int flags = static_cast<int>(alignment()) | (wordWrap() ? Qt::TextWordWrap : 0);

@@ -18,6 +18,7 @@
 #include "window/fonts.h"
 #include "window/game_label.h"
 #include "window/headings.h"
+#include "window/menu_bar.h"
 #include "window/options_panel.h"
 #include "window/panel.h"
 #include "window/records_box.h"
@@ -86,8 +87,8 @@ MainWindow::MainWindow(TimerFactory& timers, std::function<void()> endProcess,
 MainWindow::~MainWindow() = default;
 
 void MainWindow::BuildMenus() {
-  QMenuBar* bar = menuBar();
-  bar->setNativeMenuBar(false);
+  auto* bar = new MenuBar(this);
+  setMenuBar(bar);
   bar->setFont(PanelFont());
   const auto add = [bar](const char* name, const char* caption, auto handler, auto* window) {
     QAction* action = bar->addAction(QString::fromUtf8(caption));

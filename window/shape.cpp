@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include "window/crisp_frame.h"
+
 namespace twinlark {
 
 Shape::Shape(const QColor& border, const QColor& fill, QWidget* parent)
@@ -13,11 +15,8 @@ void Shape::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   if (fill_.isValid())
     painter.fillRect(rect(), fill_);
-  if (border_.isValid() && width() > 0 && height() > 0) {
-    painter.setPen(QPen(border_, 1));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
-  }
+  if (border_.isValid())
+    DrawCrispEdges(painter, rect(), border_);
 }
 
 }  // namespace twinlark

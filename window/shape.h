@@ -5,7 +5,8 @@
 
 namespace twinlark {
 
-// A rectangle shape: an optional 1 px border drawn inside its bounds and an optional solid fill.
+// A rectangle shape: an optional 1 px border drawn inside its bounds (whole device pixels at
+// every scale) and an optional solid fill.
 // An invalid colour means no border or no fill.
 class Shape : public QWidget {
   Q_OBJECT
