@@ -15,6 +15,7 @@
 #include "persistence/settings.h"
 #include "window/board.h"
 #include "window/cover.h"
+#include "window/face_pictures.h"
 #include "window/fonts.h"
 #include "window/game_label.h"
 #include "window/headings.h"
@@ -114,10 +115,9 @@ void MainWindow::BuildClient() {
   setCentralWidget(client);
 
   board_ = new Board(client);
-  for (int16_t cell = 1; cell <= kBoardCells; ++cell) {
-    connect(board_->cover(cell), &Cover::MouseDown, this,
-            [this](int16_t pressed) { game_.CoverMouseDown(pressed); });
-  }
+  faces_ = std::make_unique<FacePictures>(*board_);
+  for (int16_t cell = 1; cell <= kBoardCells; ++cell)
+    connect(board_->cover(cell), &Cover::MouseDown, this, &MainWindow::CoverPressed);
 
   panels_[kAboutBox] = new Panel(kAboutBox, QStringLiteral("about_box"), QStringLiteral("Играть >"),
                                  {160, 192, 81, 17}, client);
@@ -149,8 +149,19 @@ void MainWindow::BuildClient() {
   recordsBox_ = std::make_unique<RecordsBox>(*panels_[kRecordsBox]);
 }
 
+// A press that opens its cell and leaves no cell waiting to be judged has found a pair.
+void MainWindow::CoverPressed(int16_t cell) {
+  game_.CoverMouseDown(cell);
+  const GameState& state = game_.state();
+  if (board_->cover(cell)->isHidden() && state.firstOpen == NO_CELL &&
+      state.secondOpen == NO_CELL) {
+    faces_->MarkFound(cell);
+  }
+}
+
 void MainWindow::RenderPictures(qreal ratio) {
   pictureRatio_ = ratio;
+  faces_->SetRatio(ratio);
   const QPixmap background = artwork::Background(ratio);
   const QPixmap icon = artwork::PanelIcon(ratio);
   for (Panel* panel : panels_)
@@ -214,10 +225,7 @@ void MainWindow::ShowFace(int16_t cell, bool visible) {
 
 // The faces are rendered at the first deal, not at start-up, and kept for every later deal.
 void MainWindow::SetFacePicture(int16_t cell, int16_t pair) {
-  QPixmap& face = icn_[pair];
-  if (face.isNull())
-    face = artwork::Face(pair, pictureRatio_);
-  board_->face(cell)->setPixmap(face);
+  faces_->Show(cell, pair);
 }
 
 void MainWindow::HidePanels() {

@@ -21,6 +21,7 @@ namespace twinlark {
 class Board;
 class GameLabel;
 class Cover;
+class FacePictures;
 class OptionsPanel;
 class PanelLabels;
 class Panel;
@@ -104,6 +105,7 @@ class MainWindow final : public QMainWindow,
  private:
   void BuildMenus();
   void BuildClient();
+  void CoverPressed(int16_t cell);
   void RenderPictures(qreal ratio);
   void BuildPanelContent(UrlOpener openLink);
   void Load();
@@ -128,7 +130,7 @@ class MainWindow final : public QMainWindow,
   std::unique_ptr<RecordsBox> recordsBox_;
 
   qreal pictureRatio_ = 1.0;
-  std::array<QPixmap, kPairs + 1> icn_;  // icn(1..28); 0 unused
+  std::unique_ptr<FacePictures> faces_;  // icn(1..28) as the faces show them
   CoverPictures coverPictures_;          // img_n(0..2), img_o(0..2)
 
   std::unique_ptr<OptionsPanel> options_;
