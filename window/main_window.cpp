@@ -15,6 +15,7 @@
 #include "persistence/settings.h"
 #include "window/board.h"
 #include "window/cover.h"
+#include "window/elided_label.h"
 #include "window/face_pictures.h"
 #include "window/fonts.h"
 #include "window/game_label.h"
@@ -272,7 +273,7 @@ QString MainWindow::NameCaption(int row) const {
 }
 
 void MainWindow::SetNameCaption(int row, const QString& caption) {
-  recordsBox_->name(row).setText(caption);
+  recordsBox_->name(row).SetCaption(caption);
 }
 
 QString MainWindow::ScoreCaption(int row) const {

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 
+#include "window/elided_label.h"
 #include "window/fonts.h"
 #include "window/game_label.h"
 #include "window/panel.h"
@@ -18,11 +19,11 @@ RecordsBox::RecordsBox(Panel& box)
   const auto& defaults = DefaultRecords();
   for (int row = 0; row < kRecordRows; ++row) {
     const int top = 40 + 16 * row;
-    auto* name = new GameLabel(&box);
+    auto* name = new ElidedLabel(&box);
     name->setObjectName(QStringLiteral("rec_n_%1").arg(row));
     name->setGeometry(80, top, 121, 17);
     name->setFont(PanelFont());
-    name->setText(defaults[row].name);
+    name->SetCaption(defaults[row].name);
     names_[row] = name;
 
     auto* score = new GameLabel(&box);

@@ -7,23 +7,25 @@
 
 namespace twinlark {
 
+class ElidedLabel;
 class GameLabel;
 class Panel;
 class Shape;
 
 // The rows of records_box: row r shows the name rec_n(r) at (80, 40 + 16 r) and the time
-// rec_s(r) at (208, 40 + 16 r), beside its rank label; the highlight bar Shape2 lies behind
+// rec_s(r) at (208, 40 + 16 r), beside its rank label (a name too long for its row is cut with
+// "…" and shown whole as a tool tip); the highlight bar Shape2 lies behind
 // them all, shown at creation.
 class RecordsBox {
  public:
   explicit RecordsBox(Panel& box);
 
-  GameLabel& name(int row) const { return *names_[row]; }
+  ElidedLabel& name(int row) const { return *names_[row]; }
   GameLabel& score(int row) const { return *scores_[row]; }
   Shape& highlight() const { return *highlight_; }
 
  private:
-  std::array<GameLabel*, kRecordRows> names_{};
+  std::array<ElidedLabel*, kRecordRows> names_{};
   std::array<GameLabel*, kRecordRows> scores_{};
   Shape* highlight_;
 };

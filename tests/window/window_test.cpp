@@ -8,6 +8,7 @@
 
 #include "assets/artwork.h"
 #include "tests/window/window_fixture.h"
+#include "window/elided_label.h"
 #include "window/game_label.h"
 #include "window/status_bar.h"
 
@@ -204,7 +205,8 @@ TEST_F(LabelTest, EveryLabelShowsPlainTextAndWraps) {
     ++captions;
     EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->objectName().toStdString();
     EXPECT_FALSE(label->openExternalLinks()) << label->objectName().toStdString();
-    if (label->objectName() != "thetime") {
+    // The seconds and the records' names stay on one line.
+    if (label->objectName() != "thetime" && qobject_cast<ElidedLabel*>(label) == nullptr) {
       EXPECT_TRUE(label->wordWrap()) << label->objectName().toStdString();
     }
   }
