@@ -22,6 +22,8 @@ CoverHover::CoverHover(std::span<QLabel* const, 56> covers, const CoverPictures&
 
 void CoverHover::Hover(int16_t cell) {
   const int16_t style = KnownStyle(cellShell_);
+  shownStyle_ = style;
+  hovered_ = cell;
   for (int16_t i = 1; i <= 56; ++i) {
     Show(i, i == cell ? pictures_.hover[style] : pictures_.normal[style]);
   }
@@ -29,8 +31,15 @@ void CoverHover::Hover(int16_t cell) {
 
 void CoverHover::ShowNormalCovers() {
   const int16_t style = KnownStyle(cellShell_);
+  shownStyle_ = style;
+  hovered_ = 0;
   for (int16_t i = 1; i <= 56; ++i)
     Show(i, pictures_.normal[style]);
+}
+
+void CoverHover::Refresh() {
+  for (int16_t i = 1; i <= 56; ++i)
+    Show(i, i == hovered_ ? pictures_.hover[shownStyle_] : pictures_.normal[shownStyle_]);
 }
 
 bool CoverHover::eventFilter(QObject* watched, QEvent* event) {

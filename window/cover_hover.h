@@ -38,6 +38,9 @@ class CoverHover : public QObject {
   void Hover(int16_t cell);
   // Gives every cover the normal picture of the current style (the last step of start-up).
   void ShowNormalCovers();
+  // The pictures were rendered afresh (a screen of another scale): every cover takes the new
+  // rendering of the picture it shows, in the style it shows.
+  void Refresh();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -48,6 +51,8 @@ class CoverHover : public QObject {
   std::array<QLabel*, 56> covers_;
   const CoverPictures& pictures_;
   const int16_t& cellShell_;
+  int16_t shownStyle_ = 0;
+  int16_t hovered_ = 0;  // the cover with the pointer picture; 0 for none
 };
 
 }  // namespace twinlark

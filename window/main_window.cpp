@@ -23,6 +23,7 @@
 #include "window/menu_bar.h"
 #include "window/options_panel.h"
 #include "window/panel.h"
+#include "window/ratio_watch.h"
 #include "window/records_box.h"
 #include "window/result_panel.h"
 #include "window/shape.h"
@@ -70,6 +71,8 @@ MainWindow::MainWindow(TimerFactory& timers, std::function<void()> endProcess,
   BuildClient();
   RenderPictures(screen()->devicePixelRatio());
   BuildPanelContent(std::move(openLink));
+  ratioWatch_ = std::make_unique<RatioWatch>(*this, pictureRatio_,
+                                             [this](qreal ratio) { RatioChanged(ratio); });
 
   // The menu bar has its height only now that it holds its commands and font.
   setFixedSize(kClientWidth, menuBar()->sizeHint().height() + kClientHeight);
@@ -171,6 +174,17 @@ void MainWindow::RenderPictures(qreal ratio) {
     coverPictures_.normal[style] = artwork::Cover(style, false, ratio);
     coverPictures_.hover[style] = artwork::Cover(style, true, ratio);
   }
+}
+
+// The window is now on a screen of another scale: every picture again, rendered for it, and
+// the button faces from the strip that fits it.
+void MainWindow::RatioChanged(qreal ratio) {
+  RenderPictures(ratio);
+  options_->ShowPreviews();
+  hover_->Refresh();
+  labels_[3]->setCursor(artwork::LinkCursor(ratio));
+  for (xpcmdbutton* button : findChildren<xpcmdbutton*>())
+    button->DrawRestFace();
 }
 
 // The options panel's previews and time box, the cover hover, and the labels' Click.

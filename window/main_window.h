@@ -25,6 +25,7 @@ class FacePictures;
 class OptionsPanel;
 class PanelLabels;
 class Panel;
+class RatioWatch;
 class RecordsBox;
 class ResultPanel;
 class StatusBar;
@@ -107,6 +108,7 @@ class MainWindow final : public QMainWindow,
   void BuildClient();
   void CoverPressed(int16_t cell);
   void RenderPictures(qreal ratio);
+  void RatioChanged(qreal ratio);
   void BuildPanelContent(UrlOpener openLink);
   void Load();
   void Unload();
@@ -137,6 +139,8 @@ class MainWindow final : public QMainWindow,
   std::unique_ptr<CoverHover> hover_;
   std::unique_ptr<LinkOpener> link_;
   std::unique_ptr<PanelLabels> labelClicks_;
+  // Last, so that it goes first: no ratio change reaches a window half torn down.
+  std::unique_ptr<RatioWatch> ratioWatch_;
 };
 
 }  // namespace twinlark

@@ -118,7 +118,7 @@ QString MinutesText(int16_t seconds) {
 
 OptionsPanel::OptionsPanel(QWidget& paramBox, const CoverPictures& pictures, int16_t& timeLimit,
                            int16_t& cellShell, QObject* parent)
-    : QObject(parent), timeLimit_(timeLimit), cellShell_(cellShell) {
+    : QObject(parent), pictures_(pictures), timeLimit_(timeLimit), cellShell_(cellShell) {
   cellselect_ = new QWidget(&paramBox);
   cellselect_->setObjectName(QStringLiteral("cellselect"));
   cellselect_->setGeometry(kCellPlaces[0].x() - kFrameMargin, kPreviewTop - kFrameMargin,
@@ -132,11 +132,11 @@ OptionsPanel::OptionsPanel(QWidget& paramBox, const CoverPictures& pictures, int
   for (int16_t style : {0, 1, 2}) {
     auto* cell = new QLabel(&paramBox);
     cell->setObjectName(QStringLiteral("cell_%1").arg(style));
-    cell->setPixmap(pictures.normal[style]);
     cell->setGeometry({kCellPlaces[style], QSize(32, 32)});
     clicks->Watch(cell, style);
     cells_[style] = cell;
   }
+  ShowPreviews();
   connect(clicks, &ClickWatcher::clicked, this,
           [this](int style) { ChooseStyle(static_cast<int16_t>(style)); });
 
@@ -166,6 +166,11 @@ void OptionsPanel::ChooseStyle(int16_t style) {
 void OptionsPanel::ShowStoredStyle() {
   cellShell_ = KnownStyle(cellShell_);
   cellselect_->move(cells_[cellShell_]->x() - kFrameMargin, cellselect_->y());
+}
+
+void OptionsPanel::ShowPreviews() {
+  for (int16_t style = 0; style < kCellStyles; ++style)
+    cells_[style]->setPixmap(pictures_.normal[style]);
 }
 
 void OptionsPanel::ShowStoredLimit() {

@@ -43,6 +43,8 @@ class OptionsPanel : public QObject {
   void ShowStoredStyle();
   // Start-up: writes the stored limit into op_ttime, in minutes.
   void ShowStoredLimit();
+  // Gives the previews the normal cover of their style, as the pictures now are.
+  void ShowPreviews();
 
   QLabel* cell(int16_t style) const { return cells_[style]; }
   QWidget* cellselect() const { return cellselect_; }
@@ -54,6 +56,7 @@ class OptionsPanel : public QObject {
  private:
   void LimitChanged(const QString& text);
 
+  const CoverPictures& pictures_;
   int16_t& timeLimit_;
   int16_t& cellShell_;
   std::array<QLabel*, kCellStyles> cells_{};
