@@ -18,6 +18,7 @@
 #include "window/elided_label.h"
 #include "window/face_pictures.h"
 #include "window/fonts.h"
+#include "window/frame_hints.h"
 #include "window/game_label.h"
 #include "window/headings.h"
 #include "window/menu_bar.h"
@@ -66,6 +67,7 @@ MainWindow::MainWindow(TimerFactory& timers, std::function<void()> endProcess,
                  Qt::WindowCloseButtonHint);
   setWindowTitle(QStringLiteral("Kestavon Twinlark"));
   setWindowIcon(artwork::AppIcon());
+  frameHints_ = std::make_unique<FrameHints>(*this);
 
   BuildMenus();
   BuildClient();

@@ -22,6 +22,7 @@ class Board;
 class GameLabel;
 class Cover;
 class FacePictures;
+class FrameHints;
 class OptionsPanel;
 class PanelLabels;
 class Panel;
@@ -139,6 +140,7 @@ class MainWindow final : public QMainWindow,
   std::unique_ptr<CoverHover> hover_;
   std::unique_ptr<LinkOpener> link_;
   std::unique_ptr<PanelLabels> labelClicks_;
+  std::unique_ptr<FrameHints> frameHints_;
   // Last, so that it goes first: no ratio change reaches a window half torn down.
   std::unique_ptr<RatioWatch> ratioWatch_;
 };
