@@ -12,6 +12,10 @@ Cover::Cover(int16_t cell, QWidget* parent) : QLabel(parent), cell_(cell) {
 
 void Cover::mousePressEvent(QMouseEvent* event) {
   event->accept();
+  Press();
+}
+
+void Cover::Press() {
   emit MouseDown(cell_);
 }
 

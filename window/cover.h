@@ -16,6 +16,8 @@ class Cover : public QLabel {
   Cover(int16_t cell, QWidget* parent);
 
   int16_t cell() const { return cell_; }
+  // Raises MouseDown as a press on the cover does: the one road from a press to the game.
+  void Press();
 
  signals:
   void MouseDown(int16_t cell);

@@ -29,6 +29,7 @@
 #include "window/result_panel.h"
 #include "window/shape.h"
 #include "window/status_bar.h"
+#include "window/window_access.h"
 #include "xpcmdbutton/xpcmdbutton.h"
 
 namespace twinlark {
@@ -89,6 +90,10 @@ MainWindow::MainWindow(TimerFactory& timers, std::function<void()> endProcess,
 
   // A session that ends closes no window: store the settings and records as the close box does.
   connect(qGuiApp, &QGuiApplication::commitDataRequest, this, [this] { Unload(); });
+
+  access_ = std::make_unique<WindowAccess>(*this, *board_, *options_, *result_, *recordsBox_,
+                                           [this] { return blinking_->Enabled(); });
+  access_->PanelsChanged();
 }
 
 MainWindow::~MainWindow() = default;
@@ -243,11 +248,14 @@ void MainWindow::ShowFace(int16_t cell, bool visible) {
 // The faces are rendered at the first deal, not at start-up, and kept for every later deal.
 void MainWindow::SetFacePicture(int16_t cell, int16_t pair) {
   faces_->Show(cell, pair);
+  board_->SetShownPair(cell, pair);
 }
 
 void MainWindow::HidePanels() {
   for (Panel* panel : panels_)
     panel->hide();
+  if (access_)
+    access_->PanelsChanged();
 }
 
 void MainWindow::SetTimerEnabled(Timer timer, bool enabled) {
@@ -270,6 +278,7 @@ void MainWindow::GameOver(int16_t mode) {
   panels_[kResultBox]->show();
   DisableElements();
   result_->ShowOutcome(mode, game_.state().elapsed);
+  access_->PanelsChanged();
 }
 
 void MainWindow::SetTimeText(const std::string& text) {
@@ -329,12 +338,14 @@ void MainWindow::OptionsClick() {
   game_.Paused(1);
   panels_[kParamBox]->show();
   DisableElements();
+  access_->PanelsChanged();
 }
 
 void MainWindow::RecordsClick() {
   game_.Paused(1);
   panels_[kRecordsBox]->show();
   DisableElements();
+  access_->PanelsChanged();
 }
 
 void MainWindow::ExitGameClick() {
@@ -356,6 +367,7 @@ void MainWindow::CloseClick() {
 void MainWindow::RecClick() {
   if (!records_.WriteScore(result_->Name(), game_.state().elapsed)) {
     result_->HideRecordsButton();
+    access_->PanelsChanged();
   }
 }
 

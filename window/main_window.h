@@ -30,6 +30,7 @@ class RatioWatch;
 class RecordsBox;
 class ResultPanel;
 class StatusBar;
+class WindowAccess;
 
 // Ends the game's process at once, without the shut-down steps: what "Выход" does.
 [[noreturn]] void EndProcessNow();
@@ -100,6 +101,8 @@ class MainWindow final : public QMainWindow,
   const Board& board() const { return *board_; }
   // The device pixel ratio that the pictures are rendered at.
   qreal pictureRatio() const { return pictureRatio_; }
+  // The keyboard and the screen reader's view of the window.
+  WindowAccess& access() const { return *access_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -141,8 +144,10 @@ class MainWindow final : public QMainWindow,
   std::unique_ptr<LinkOpener> link_;
   std::unique_ptr<PanelLabels> labelClicks_;
   std::unique_ptr<FrameHints> frameHints_;
-  // Last, so that it goes first: no ratio change reaches a window half torn down.
+  // Late, so that it goes early: no ratio change reaches a window half torn down.
   std::unique_ptr<RatioWatch> ratioWatch_;
+  // After the watch, so that it goes before it: it reads every element above.
+  std::unique_ptr<WindowAccess> access_;
 };
 
 }  // namespace twinlark

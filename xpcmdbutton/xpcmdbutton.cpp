@@ -10,8 +10,10 @@
 #include <cmath>
 
 #include "xpcmdbutton/caption_label.h"
+#include "xpcmdbutton/focus_mark.h"
 #include "xpcmdbutton/input_codes.h"
 #include "xpcmdbutton/property_bag.h"
+#include "xpcmdbutton/xpcmdbutton_accessible.h"
 
 namespace twinlark {
 namespace {
@@ -88,6 +90,7 @@ QFont FontOf(const QVariant& value, const QFont& fallback) {
 
 xpcmdbutton::xpcmdbutton(QWidget* parent)
     : QWidget(parent), Timer1(new QTimer(this)), lbl(new CaptionLabel(this)) {
+  InstallButtonAccessible();
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);
   setFocusPolicy(Qt::StrongFocus);
@@ -104,6 +107,7 @@ xpcmdbutton::xpcmdbutton(QWidget* parent)
   lbl->adjustSize();
   CentreCaption();
   DrawRestFace();
+  new FocusMark(this);
 }
 
 xpcmdbutton::~xpcmdbutton() = default;
@@ -225,6 +229,11 @@ void xpcmdbutton::DrawFace(int16_t face) {
   for (const Piece& piece : pieces)
     StretchCopy(surface_, piece.dest, pc, piece.src.translated(cell, 0));
   update();
+}
+
+void xpcmdbutton::Press() {
+  if (isEnabled() && isVisible())
+    emit Click();
 }
 
 void xpcmdbutton::paintEvent(QPaintEvent*) {

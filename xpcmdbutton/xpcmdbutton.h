@@ -50,6 +50,10 @@ class xpcmdbutton : public QWidget {
   void DrawFace(int16_t face);
   void DrawRestFace();
 
+  // Raises Click as a click does, while the button is enabled and shown: what a key on a
+  // focused button and a screen reader's press action do.
+  void Press();
+
  signals:
   void Click();
   void KeyDown(int16_t& KeyCode, int16_t& Shift);

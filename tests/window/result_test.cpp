@@ -64,7 +64,8 @@ struct Outcomes {
 class ResultSequenceTest : public WindowTest, public ::testing::WithParamInterface<Outcomes> {};
 
 // Each result sets the heading, the message and the win-only elements afresh; only the name
-// survives, never focused, cleared or selected.
+// survives, and showing the panel neither focuses, clears nor selects it. The focus goes to the
+// panel's button; after a win Tab reaches the name box, after a loss the box is hidden.
 TEST_P(ResultSequenceTest, EachResultReplacesThePrevious) {
   MainWindow& w = Open();
   QApplication::setActiveWindow(&w);
@@ -81,13 +82,15 @@ TEST_P(ResultSequenceTest, EachResultReplacesThePrevious) {
     EXPECT_EQ(Text("lbl_9"), mode == 1 ? "Вы победили!!!" : "Вы проиграли...");
     EXPECT_TRUE(Text("lbl_8").startsWith(mode == 1 ? kWon : kLost));
     EXPECT_FALSE(name.hasFocus());
-    // Qt hands the focus of a hidden widget along the Tab chain, so the box must not be on it.
-    for (int press = 0; press < 12; ++press) {
-      QWidget* focused = QApplication::focusWidget();
-      QTest::keyClick(focused != nullptr ? focused : &w, Qt::Key_Tab);
-      EXPECT_FALSE(name.hasFocus()) << press;
-    }
     EXPECT_TRUE(name.selectedText().isEmpty());
+    EXPECT_TRUE(Find(mode == 1 ? "btn_rec" : "btn_cls_1").hasFocus());
+    bool reached = false;
+    for (int press = 0; press < 4; ++press) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      reached = reached || name.hasFocus();
+      EXPECT_FALSE(Find("btn_cls_1").hasFocus() && mode == 1) << "it lies beneath btn_rec";
+    }
+    EXPECT_EQ(reached, mode == 1);
     EXPECT_EQ(name.text(), "Вася");
   }
 }

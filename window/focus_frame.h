@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QColor>
+#include <QRect>
+#include <QWidget>
+#include <cstdint>
+
+namespace twinlark {
+
+// The two tones of the keyboard focus ring for a cell style: a dark outer line and a light inner
+// one, so that one of them stands out on every picture, on the grey board and on the panels.
+struct FocusTones {
+  QColor dark;
+  QColor light;
+};
+FocusTones FocusTonesOf(int16_t style);
+
+// A ring of two tones, each one logical pixel wide (two device pixels at least from 2× up, and
+// the pair two at 1×), drawn over its siblings without taking any mouse event. `Around` places it
+// so that its two lines lie just outside `inner`, clipped to the parent, where a clip moves the
+// lines inward rather than thinning them.
+class FocusFrame : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit FocusFrame(QWidget* parent);
+
+  void Around(const QRect& inner, int gap);
+  void SetTones(const FocusTones& tones);
+  const FocusTones& tones() const { return tones_; }
+
+  static constexpr int kLineWidth = 1;  // logical px for each tone
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  FocusTones tones_;
+};
+
+}  // namespace twinlark

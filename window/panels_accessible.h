@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QAccessibleWidget>
+#include <QString>
+#include <functional>
+#include <memory>
+
+class QWidget;
+
+namespace twinlark {
+
+// How a screen reader sees one of the game's own elements that Qt would describe only as a
+// picture or a plain shape: its role, its name as the game says it at the moment, and where it
+// has them its checked state, its press action and its value.
+struct Described {
+  QAccessible::Role role = QAccessible::StaticText;
+  std::function<QString()> name;
+  std::function<bool()> checked;  // radio buttons
+  std::function<void()> press;    // the press action
+  std::function<double()> value;  // progress bars, 0..100
+  bool leaf = true;               // false: its child widgets are its children
+};
+
+// Gives widget that description until it goes or Undescribe; its interface is built afresh.
+void Describe(QWidget* widget, Described described);
+void Undescribe(QWidget* widget);
+
+class DescribedAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+ public:
+  DescribedAccessible(QWidget* widget, std::shared_ptr<const Described> described);
+
+  QString text(QAccessible::Text t) const override;
+  QAccessible::State state() const override;
+  int childCount() const override;
+  QAccessibleInterface* child(int index) const override;
+  int indexOfChild(const QAccessibleInterface* child) const override;
+  QStringList actionNames() const override;
+  void doAction(const QString& actionName) override;
+  void* interface_cast(QAccessible::InterfaceType t) override;
+
+  QVariant currentValue() const override;
+  void setCurrentValue(const QVariant& value) override;
+  QVariant maximumValue() const override;
+  QVariant minimumValue() const override;
+  QVariant minimumStepSize() const override;
+
+ private:
+  std::shared_ptr<const Described> described_;
+};
+
+// The interfaces of the window's own widgets: the board, its cells and every described element.
+// Installed once, before the first window is built.
+void InstallWindowAccessible();
+
+}  // namespace twinlark
