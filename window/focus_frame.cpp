@@ -6,12 +6,12 @@
 namespace twinlark {
 
 FocusTones FocusTonesOf(int16_t style) {
-  // Style 0: the card back's navy on white; 1: the sandstone's umber on cream; 2: the tiles'
-  // near-black green on mint.
+  // Each style's ink and the light of its own hover picture: the card back's gold edge, the
+  // sandstone's white inlay, the tiles' mint glow.
   static const std::array<FocusTones, 3> tones{{
-      {QColor(0x0A, 0x12, 0x3C), QColor(0xFF, 0xFF, 0xFF)},
-      {QColor(0x2B, 0x14, 0x00), QColor(0xFF, 0xF6, 0xD8)},
-      {QColor(0x02, 0x1C, 0x14), QColor(0xDC, 0xFF, 0xF0)},
+      {QColor(0x00, 0x08, 0x26), QColor(0xFF, 0xD2, 0x00)},
+      {QColor(0x22, 0x10, 0x00), QColor(0xFF, 0xFF, 0xFF)},
+      {QColor(0x00, 0x16, 0x10), QColor(0xA8, 0xFF, 0xE0)},
   }};
   return tones[style >= 0 && style < 3 ? style : 0];
 }

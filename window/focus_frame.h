@@ -15,8 +15,8 @@ struct FocusTones {
 };
 FocusTones FocusTonesOf(int16_t style);
 
-// A ring of two tones, each one logical pixel wide (two device pixels at least from 2× up, and
-// the pair two at 1×), drawn over its siblings without taking any mouse event. `Around` places it
+// A ring of two tones, each two logical pixels wide, drawn over its siblings without taking any
+// mouse event. `Around` places it
 // so that its two lines lie just outside `inner`, clipped to the parent, where a clip moves the
 // lines inward rather than thinning them.
 class FocusFrame : public QWidget {
@@ -29,7 +29,7 @@ class FocusFrame : public QWidget {
   void SetTones(const FocusTones& tones);
   const FocusTones& tones() const { return tones_; }
 
-  static constexpr int kLineWidth = 1;  // logical px for each tone
+  static constexpr int kLineWidth = 2;  // logical px for each tone
 
  protected:
   void paintEvent(QPaintEvent* event) override;

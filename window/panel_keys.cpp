@@ -143,6 +143,8 @@ void PanelKeys::Step(QWidget* from, bool forward) {
 void PanelKeys::ShowPreviewRing(QWidget* preview, bool shown) {
   if (shown) {
     const QRect place(preview->mapTo(previewRing_->parentWidget(), QPoint(0, 0)), preview->size());
+    const auto style = std::find(previews_.begin(), previews_.end(), preview) - previews_.begin();
+    previewRing_->SetTones(FocusTonesOf(static_cast<int16_t>(style)));
     previewRing_->Around(place, 1);
   }
   previewRing_->setVisible(shown);

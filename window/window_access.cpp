@@ -69,6 +69,7 @@ WindowAccess::WindowAccess(MainWindow& window, Board& board, OptionsPanel& optio
     AddMenuShortcuts(window, *newGame);
   DescribeElements();
   DescribeRecords();
+  window.installEventFilter(this);
 }
 
 // The descriptions read this object: they go with it.
@@ -202,6 +203,16 @@ void WindowAccess::TellRecords() {
 }
 
 bool WindowAccess::eventFilter(QObject* watched, QEvent* event) {
+  // The about panel's button took the focus before the window was shown, and Qt hands it over
+  // as a window's focus on activation, which shows no mark: give it again as the game's.
+  if (watched == &window_ && event->type() == QEvent::WindowActivate && !activated_) {
+    activated_ = true;
+    if (QWidget* focused = window_.focusWidget(); focused != nullptr && focused != &board_) {
+      focused->clearFocus();
+      panelKeys_->FocusFront();
+    }
+    return false;
+  }
   if (watched == progress_ && event->type() == QEvent::Resize && QAccessible::isActive()) {
     QAccessibleValueChangeEvent changed(
         progress_, 100.0 * progress_->width() / UnitsToPixels(kProgressFullWidth));

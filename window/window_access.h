@@ -62,6 +62,7 @@ class WindowAccess : public QObject {
   std::array<bool, 4> shown_{};
   std::array<QWidget*, 10> rows_{};
   QWidget* progress_ = nullptr;
+  bool activated_ = false;
 };
 
 }  // namespace twinlark
