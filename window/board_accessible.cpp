@@ -109,8 +109,6 @@ void BoardAccessibility::Recheck(int16_t cell) {
   if (name == last)
     return;
   last = name;
-  if (!QAccessible::isActive())
-    return;
   QAccessibleEvent changed(board_.cover(cell), QAccessible::NameChanged);
   QAccessible::updateAccessibility(&changed);
 }
@@ -121,7 +119,7 @@ void BoardAccessibility::RecheckAll() {
 }
 
 void BoardAccessibility::SendFocus() {
-  if (!board_.hasFocus() || !QAccessible::isActive())
+  if (!board_.hasFocus())
     return;
   QAccessibleEvent focus(board_.cover(keys_.cursor()), QAccessible::Focus);
   QAccessible::updateAccessibility(&focus);

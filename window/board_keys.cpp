@@ -42,6 +42,7 @@ bool PressCellAsMouse(const Board& board, int16_t cell) {
 
 BoardKeys::BoardKeys(Board& board, const int16_t& cellShell, QObject* parent)
     : QObject(parent), board_(board), cellShell_(cellShell), ring_(new FocusFrame(&board)) {
+  ring_->setObjectName(QStringLiteral("board_focus"));
   board_.setFocusPolicy(Qt::StrongFocus);
   board_.installEventFilter(this);
   for (int16_t cell = 1; cell <= kBoardCells; ++cell) {

@@ -17,7 +17,6 @@ FocusTones FocusTonesOf(int16_t style) {
 }
 
 FocusFrame::FocusFrame(QWidget* parent) : QWidget(parent), tones_(FocusTonesOf(0)) {
-  setObjectName(QStringLiteral("focus_frame"));
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setAttribute(Qt::WA_NoSystemBackground);
   setFocusPolicy(Qt::NoFocus);

@@ -30,8 +30,6 @@ constexpr int kRowTop = 40;
 constexpr int kRowStep = 16;
 
 void SendNameChanged(QObject* object) {
-  if (!QAccessible::isActive())
-    return;
   QAccessibleEvent changed(object, QAccessible::NameChanged);
   QAccessible::updateAccessibility(&changed);
 }
@@ -213,7 +211,7 @@ bool WindowAccess::eventFilter(QObject* watched, QEvent* event) {
     }
     return false;
   }
-  if (watched == progress_ && event->type() == QEvent::Resize && QAccessible::isActive()) {
+  if (watched == progress_ && event->type() == QEvent::Resize) {
     QAccessibleValueChangeEvent changed(
         progress_, 100.0 * progress_->width() / UnitsToPixels(kProgressFullWidth));
     QAccessible::updateAccessibility(&changed);

@@ -79,7 +79,8 @@ int main(int argc, char** argv) {
   const QString suffix = QStringLiteral("_x%1.png").arg(qRound(app.devicePixelRatio()));
 
   twinlark::testing::FakeTimers timers;
-  MainWindow window(timers, [] {}, [](const QUrl&) {});
+  MainWindow window(
+      timers, [] {}, [](const QUrl&) {});
   window.show();
   QApplication::setActiveWindow(&window);
   std::vector<QImage> panels{Shot(window)};
