@@ -10,6 +10,7 @@ packages=(
   fonts-liberation2
   xvfb xdotool imagemagick x11-utils openbox
   dpkg-dev file desktop-file-utils appstream lintian man-db
+  dbus-daemon dbus-bin at-spi2-core python3-gi gir1.2-atspi-2.0 python3-pyatspi
 )
 
 missing=()
