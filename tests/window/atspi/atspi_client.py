@@ -212,8 +212,12 @@ for index, cell in enumerate(cells(board)):
               "covered cell %d" % (index + 1))
 
 # The status bar's time and progress bar are there with their roles.
-check(find(frame, lambda n: n.getRole() == pyatspi.ROLE_PROGRESS_BAR) is not None,
-      "the progress bar is there")
+bar = find(frame, lambda n: n.getRole() == pyatspi.ROLE_PROGRESS_BAR)
+check(bar is not None and bar.name == "Оставшееся время", "the progress bar is there")
+if bar is not None:
+    check(bar.queryValue().currentValue == 100.0, "a game without a limit keeps the bar full")
+seconds = find(frame, lambda n: n.name.startswith("Секунд: "))
+check(seconds is not None, "the status bar's seconds are read")
 
 # The rest of the game as a screen-reader user plays it: by the cells' press actions and what
 # their names tell, remembering the pictures seen.
