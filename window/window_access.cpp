@@ -194,8 +194,7 @@ void WindowAccess::TellRecords() {
   const int row = NewRow();
   window_.panel(kRecordsBox)
       .closeButton()
-      ->setAccessibleDescription(row < 0 ? QString()
-                                         : QStringLiteral("Новый рекорд: ") + RowName(row));
+      ->setAccessibleDescription(row < 0 ? QString() : RowName(row));
   for (QWidget* item : rows_)
     SendNameChanged(item);
 }

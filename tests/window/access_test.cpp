@@ -276,7 +276,7 @@ TEST_F(AccessTest, ResultAndRecordsTellTheirNewsOnTheFocusedButton) {
   }
   QAccessibleInterface* close = Of(QStringLiteral("btn_cls_3"));
   EXPECT_TRUE(close->state().focused);
-  EXPECT_EQ(close->text(QAccessible::Description), "Новый рекорд: 1, Ёжик, 77, новый рекорд");
+  EXPECT_EQ(close->text(QAccessible::Description), "1, Ёжик, 77, новый рекорд");
 
   Click("btn_cls_3");
   RunSweep("starting");

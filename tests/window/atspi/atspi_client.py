@@ -317,7 +317,8 @@ check(len(rows) == 10, "ten records rows: %r" % rows)
 new_rows = [r for r in rows if r.endswith(", новый рекорд")]
 check(len(new_rows) == 1 and ", Слушатель, " in new_rows[0], "the new row: %r" % rows)
 check(all(re.match(r"^\d+, .*, \d+", r) for r in rows), "rows read place, name, time")
-check("Новый рекорд: " in close.get_description(), "the new row is on \"Закрыть\"")
+check(close.get_description() == new_rows[0] if new_rows else False,
+      "the new row is on \"Закрыть\": %r" % close.get_description())
 pump(0.3)
 check(any(t == "object:property-change:accessible-name" and n.endswith(", новый рекорд")
           for t, n, _ in heard), "the new row was heard")
