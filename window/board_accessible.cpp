@@ -47,7 +47,6 @@ BoardAccessibility::BoardAccessibility(Board& board, const BoardKeys& keys, cons
     board_.face(cell)->installEventFilter(this);
     // After the game's own handler: a found pair is marked by then.
     connect(cover, &Cover::MouseDown, this, [this] { RecheckAll(); });
-    lastNames_[cell - 1] = Name(cell);
   }
   connect(&keys_, &BoardKeys::CursorMoved, this, [this] { SendFocus(); });
   ForgetAccessible(&board_);
@@ -103,9 +102,15 @@ bool BoardAccessibility::eventFilter(QObject* watched, QEvent* event) {
   return false;
 }
 
+// Without a reader nothing listens: the names are not even made, and the first check once a
+// reader is there reports the cell afresh.
 void BoardAccessibility::Recheck(int16_t cell) {
-  const QString name = Name(cell);
   QString& last = lastNames_[cell - 1];
+  if (!QAccessible::isActive()) {
+    last.clear();
+    return;
+  }
+  const QString name = Name(cell);
   if (name == last)
     return;
   last = name;
@@ -245,7 +250,10 @@ QStringList CellAccessible::keyBindingsForAction(const QString&) const {
   return {};
 }
 
+// Qt caches interfaces only while a reader is there; the query would build one otherwise.
 void ForgetAccessible(QObject* widget) {
+  if (!QAccessible::isActive())
+    return;
   if (QAccessibleInterface* cached = QAccessible::queryAccessibleInterface(widget))
     QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(cached));
 }
