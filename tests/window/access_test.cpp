@@ -8,6 +8,7 @@
 
 #include "assets/face_names.h"
 #include "tests/window/window_fixture.h"
+#include "window/board_accessible.h"
 #include "window/board_keys.h"
 #include "window/window_access.h"
 #include "xpcmdbutton/xpcmdbutton.h"
@@ -73,6 +74,24 @@ TEST_F(AccessTest, CellsArePushButtonsNamedByPlaceAndWhatTheyShow) {
   Tick("wait");
   EXPECT_EQ(NameOf(Cell(c)), Place(c) + "закрыта");
   EXPECT_EQ(NameOf(Cell(d)), Place(d) + "закрыта");
+}
+
+// Whatever picture lies under a cover and whether its pair was found, the name is the same.
+TEST(CellNames, CoveredNameIgnoresPictureAndMark) {
+  for (int16_t cell = 1; cell <= kCells; ++cell) {
+    const QString place =
+        QStringLiteral("Ряд %1, клетка %2: ").arg((cell - 1) / 8 + 1).arg((cell - 1) % 8 + 1);
+    for (int16_t pair = 0; pair <= kPairs; ++pair) {
+      for (const bool matched : {false, true}) {
+        for (const bool open : {false, true}) {
+          EXPECT_EQ(CellName(cell, {true, open, pair, matched}), place + "закрыта");
+        }
+      }
+    }
+    EXPECT_EQ(CellName(cell, {false, false, 5, false}), place + "пусто");
+    EXPECT_EQ(CellName(cell, {false, true, 23, false}), place + "флаг");
+    EXPECT_EQ(CellName(cell, {false, true, 23, true}), place + "флаг, пара найдена");
+  }
 }
 
 TEST_F(AccessTest, PressActionOfACellUnderAPanelDoesNothing) {
