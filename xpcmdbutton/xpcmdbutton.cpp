@@ -249,6 +249,14 @@ void xpcmdbutton::showEvent(QShowEvent*) {
   DrawRestFace();
 }
 
+// A hidden button, or one on a hidden panel or window, cannot be under the pointer: its watch
+// stops rather than polling the pointer until it happens to leave the place where the button
+// was, and the next move arms it again. No MouseOut: the hide may come from a host being torn
+// down, and showing again paints the rest face anyway.
+void xpcmdbutton::hideEvent(QHideEvent*) {
+  Timer1->stop();
+}
+
 void xpcmdbutton::OnResize() {
   DrawRestFace();
   CentreCaption();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -268,6 +269,34 @@ TEST_F(ButtonWatch, DisabledButtonsArmedWatchStillRaisesMouseOut) {
   EXPECT_EQ(f.log, (Strings{"MouseMove(0,0,10,5)/0", "MouseOut/2"}));
   EXPECT_EQ(f.ShownFace(), FACE_DISABLED);
   EXPECT_FALSE(f.Timer1()->isActive());
+}
+
+// Hidden by itself or with what holds it, the button cannot be under the pointer, though the
+// pointer still rests on its place: the watch stops at once, silently, shown again the button
+// rests, and the next move arms the watch again.
+TEST(ButtonWatchHidden, HidingEndsTheWatchAndTheNextMoveArmsItAgain) {
+  const std::vector<std::function<QWidget*(xpcmdbutton&)>> hidden{
+      [](xpcmdbutton& b) -> QWidget* { return &b; },
+      [](xpcmdbutton& b) { return b.parentWidget(); },
+  };
+  for (const auto& which : hidden) {
+    ButtonFixture g;
+    QCursor::setPos(g.button->mapToGlobal(QPoint(10, 5)));
+    QApplication::processEvents();
+    g.Move({10, 5});
+    ASSERT_TRUE(g.Timer1()->isActive());
+    g.log.clear();
+    which(*g.button)->hide();
+    EXPECT_FALSE(g.Timer1()->isActive());
+    QTest::qWait(50);
+    EXPECT_TRUE(g.log.empty());
+    which(*g.button)->show();
+    QApplication::processEvents();
+    EXPECT_FALSE(g.Timer1()->isActive());
+    EXPECT_EQ(g.ShownFace(), FACE_NORMAL);
+    g.Move({10, 5});
+    EXPECT_TRUE(g.Timer1()->isActive());
+  }
 }
 
 }  // namespace
