@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 #include <functional>
 #include <memory>
 
@@ -14,6 +15,11 @@ class GameTimer {
 
   virtual void SetEnabled(bool enabled) = 0;
   virtual bool Enabled() const = 0;
+  // For a timer whose tick only toggles something on screen: while what it toggles is unseen,
+  // the timer keeps its enabled state but need not wake the process. Seen again, it is as if it
+  // had ticked all along: it makes up the missed ticks (an even number of toggles is none) and
+  // ticks on in the phase of its enabling. Timers that must tick do nothing here.
+  virtual void SetUnseen(bool unseen) { static_cast<void>(unseen); }
 };
 
 // Makes the window's timers; the game uses PreciseTimers, tests a fake they tick by hand.
@@ -30,8 +36,14 @@ class TimerFactory {
 // must count 60 s in 60 ticks. The tick is called directly, never queued.
 class PreciseTimers final : public TimerFactory {
  public:
+  // nowMs reads a steady clock in milliseconds; the game's is the monotonic clock.
+  explicit PreciseTimers(std::function<qint64()> nowMs = {});
+
   std::unique_ptr<GameTimer> Make(const QString& name, int intervalMs,
                                   std::function<void()> tick) override;
+
+ private:
+  std::function<qint64()> nowMs_;
 };
 
 }  // namespace twinlark

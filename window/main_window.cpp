@@ -29,6 +29,7 @@
 #include "window/result_panel.h"
 #include "window/shape.h"
 #include "window/status_bar.h"
+#include "window/visibility_watch.h"
 #include "window/window_access.h"
 #include "xpcmdbutton/xpcmdbutton.h"
 
@@ -80,7 +81,11 @@ MainWindow::MainWindow(TimerFactory& timers, std::function<void()> endProcess,
   // The menu bar has its height only now that it holds its commands and font.
   setFixedSize(kClientWidth, menuBar()->sizeHint().height() + kClientHeight);
 
-  // The records highlight is on at creation; the first close of a panel switches it off.
+  // The records highlight is on at creation; the first close of a panel switches it off. Its
+  // blinking wakes the game only while the records panel is on screen.
+  blinking_->SetUnseen(true);
+  recordsSeen_ = std::make_unique<VisibilityWatch>(
+      *panels_[kRecordsBox], [this](bool shown) { blinking_->SetUnseen(!shown); });
   blinking_->SetEnabled(true);
 
   Load();

@@ -30,6 +30,7 @@ class RatioWatch;
 class RecordsBox;
 class ResultPanel;
 class StatusBar;
+class VisibilityWatch;
 class WindowAccess;
 
 // Ends the game's process at once, without the shut-down steps: what "Выход" does.
@@ -144,6 +145,7 @@ class MainWindow final : public QMainWindow,
   std::unique_ptr<LinkOpener> link_;
   std::unique_ptr<PanelLabels> labelClicks_;
   std::unique_ptr<FrameHints> frameHints_;
+  std::unique_ptr<VisibilityWatch> recordsSeen_;  // silenced before what it calls goes
   // Late, so that it goes early: no ratio change reaches a window half torn down.
   std::unique_ptr<RatioWatch> ratioWatch_;
   // After the watch, so that it goes before it: it reads every element above.
