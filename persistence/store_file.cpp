@@ -15,6 +15,7 @@
 
 #include "persistence/conf_format.h"
 #include "persistence/store_backend.h"
+#include "persistence/store_read_batch.h"
 
 #ifndef Q_OS_WIN
 #include <fcntl.h>
@@ -100,13 +101,43 @@ std::optional<QByteArray> ReadStoreFile(const QString& path) {
   return bytes;
 }
 
+// What tells one state of the file from another: device, inode, size and change time (which
+// every write moves, and no one can set back); empty bytes for no file; nothing for a file
+// that is not a regular one or cannot be looked at.
+std::optional<QByteArray> FileIdentity(const QString& path) {
+  struct stat info {};
+  if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+    return errno == ENOENT ? std::optional<QByteArray>(QByteArray()) : std::nullopt;
+  if (!S_ISREG(info.st_mode))
+    return std::nullopt;
+  const qint64 fields[] = {qint64(info.st_dev), qint64(info.st_ino), qint64(info.st_size),
+                           qint64(info.st_ctim.tv_sec), qint64(info.st_ctim.tv_nsec)};
+  return QByteArray(reinterpret_cast<const char*>(fields), sizeof fields);
+}
+
+// Inside a read batch, the batch's reading while the file is still the one it read.
+std::optional<QByteArray> ReadStoreFileInBatch(const QString& path) {
+  std::optional<StoreFileReading>* batch = OpenReadBatch();
+  if (batch == nullptr)
+    return ReadStoreFile(path);
+  const std::optional<QByteArray> identity = FileIdentity(path);
+  if (identity && *batch && (*batch)->path == path && (*batch)->identity == *identity)
+    return (*batch)->bytes;
+  batch->reset();
+  std::optional<QByteArray> bytes = ReadStoreFile(path);
+  // Kept only when nothing changed the file while it was read.
+  if (bytes && identity && FileIdentity(path) == identity)
+    *batch = StoreFileReading{path, *identity, *bytes};
+  return bytes;
+}
+
 }  // namespace
 
 QString ReadStoreValue(const QString& keyPath, const QString& valueName) {
   const QString path = StoreFilePath(keyPath);
   if (path.isEmpty())
     return {};
-  const std::optional<QByteArray> file = ReadStoreFile(path);
+  const std::optional<QByteArray> file = ReadStoreFileInBatch(path);
   return file ? conf::FindValue(*file, valueName) : QString();
 }
 

@@ -13,6 +13,7 @@
 
 #include "assets/artwork.h"
 #include "persistence/settings.h"
+#include "persistence/store_read_batch.h"
 #include "window/board.h"
 #include "window/cover.h"
 #include "window/elided_label.h"
@@ -221,6 +222,7 @@ void MainWindow::BuildPanelContent(UrlOpener openLink) {
 
 // The start-up, in its order, before the window is first shown.
 void MainWindow::Load() {
+  const StoreReadBatch batch;
   ReadSettings(game_.timeLimit(), game_.cellShell());
   options_->ShowStoredStyle();
   options_->ShowStoredLimit();
