@@ -3,39 +3,21 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
+#include <QIconEngine>
 #include <QImage>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QString>
-#include <QSvgRenderer>
 #include <array>
-#include <cmath>
 #include <map>
-#include <utility>
+#include <memory>
+
+#include "assets/pictures.h"
 
 namespace twinlark::artwork {
 namespace {
 
-constexpr QSize kFaceSize{33, 33};
-constexpr QSize kCoverSize{32, 32};
-constexpr QSize kBackgroundSize{375, 288};
-constexpr QSize kIconSize{32, 32};
-constexpr QSize kCursorSize{32, 32};
 constexpr QPoint kCursorHotSpot{5, 0};
-// The desktop icon is face 28's tile without the margin the board needs, so that the bird stays
-// as large as it can in a 16 px title bar.
-constexpr QRectF kIconView{1, 1, 30, 30};
-constexpr std::array kAppIconSizes{16, 32, 48, 64, 128, 256};
-
-QString FacePath(int pair) {
-  return QStringLiteral(":/artwork/faces/face%1.svg").arg(pair, 2, 10, QLatin1Char('0'));
-}
-
-QString CoverPath(int style, bool hover) {
-  return QStringLiteral(":/artwork/covers/cover%1_%2.svg")
-      .arg(style)
-      .arg(hover ? QStringLiteral("hover") : QStringLiteral("normal"));
-}
 
 // Kept per device pixel ratio: a screen change brings a second set, never a rescaled one.
 using FaceSet = std::array<QPixmap, kFaceCount>;
@@ -51,29 +33,73 @@ std::map<qreal, FaceSet>& FaceCache() {
   return cache;
 }
 
-// `view` picks a part of the source's canvas to fill the picture; empty for the whole canvas.
-QImage RenderImage(const QString& resource, QSize logical, qreal dpr, const QRectF& view = {}) {
-  const QSize device(qRound(logical.width() * dpr), qRound(logical.height() * dpr));
-  QImage image(device, QImage::Format_ARGB32_Premultiplied);
-  image.fill(Qt::transparent);
-  QSvgRenderer renderer(resource);
-  if (!view.isEmpty())
-    renderer.setViewBox(view);
-  if (!renderer.isValid())
+// The copy rendered at build time where there is one, pixel for pixel what rendering gives;
+// else a fresh rendering.
+QImage PictureImage(const QString& name, qreal dpr) {
+  const Picture* picture = FindPicture(name);
+  if (picture == nullptr)
     return {};
-  QPainter painter(&image);
-  painter.setRenderHint(QPainter::Antialiasing);
-  renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(device)));
-  painter.end();
-  image.setDevicePixelRatio(dpr);
-  return image;
+  const bool copied = (dpr == 1.0 && picture->copies != Copies::none) ||
+                      (dpr == 2.0 && picture->copies == Copies::oneAndTwo);
+  if (copied) {
+    const QImage kept =
+        LoadPrerendered(QStringLiteral(":/prerendered/%1@%2x.png").arg(name).arg(int(dpr)), dpr);
+    if (!kept.isNull())
+      return kept;
+  }
+  return RenderPicture(*picture, dpr);
 }
 
-QPixmap Render(const QString& resource, QSize logical, qreal dpr, const QRectF& view = {}) {
-  QPixmap pixmap = QPixmap::fromImage(RenderImage(resource, logical, dpr, view));
+QPixmap PicturePixmap(const QString& name, qreal dpr) {
+  QPixmap pixmap = QPixmap::fromImage(PictureImage(name, dpr));
   pixmap.setDevicePixelRatio(dpr);
   return pixmap;
 }
+
+// The smallest of the window icon's sizes that covers `size`, else the largest.
+int IconSideFor(const QSize& size) {
+  for (const int side : AppIconSides()) {
+    if (side * side >= size.width() * size.height())
+      return side;
+  }
+  return AppIconSides().back();
+}
+
+// The window icon's sizes, each read when the window system asks for it and not kept, so that
+// the large ones hold no memory once the window has its icon. Asked for another size, it gives
+// what an icon of the six pixmaps gives: the nearest size that covers it, scaled down.
+class AppIconEngine final : public QIconEngine {
+ public:
+  QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
+    const QPixmap picture = PicturePixmap(AppIconName(IconSideFor(size)), 1);
+    const QSize fit = actualSize(size, QIcon::Normal, QIcon::Off);
+    return picture.size() == fit
+               ? picture
+               : picture.scaled(fit, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  }
+
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+    painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+  }
+
+  QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+    const int side = IconSideFor(size);
+    QSize actual(side, side);
+    if (side > size.width() || side > size.height())
+      actual.scale(size, Qt::KeepAspectRatio);
+    return actual;
+  }
+
+  QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+    QList<QSize> sizes;
+    for (const int side : AppIconSides())
+      sizes.append(QSize(side, side));
+    return sizes;
+  }
+
+  QIconEngine* clone() const override { return new AppIconEngine; }
+  QString key() const override { return QStringLiteral("twinlark-app-icon"); }
+};
 
 }  // namespace
 
@@ -82,39 +108,36 @@ QPixmap Face(int pair, qreal dpr) {
     return {};
   QPixmap& kept = FaceCache()[dpr][static_cast<std::size_t>(pair - 1)];
   if (kept.isNull())
-    kept = Render(FacePath(pair), kFaceSize, dpr);
+    kept = PicturePixmap(FacePictureName(pair), dpr);
   return kept;
 }
 
 QPixmap Cover(int style, bool hover, qreal dpr) {
   if (style < 0 || style >= kCoverStyles)
     return {};
-  return Render(CoverPath(style, hover), kCoverSize, dpr);
+  return PicturePixmap(CoverName(style, hover), dpr);
 }
 
 QPixmap Background(qreal dpr) {
-  return Render(QStringLiteral(":/artwork/background.svg"), kBackgroundSize, dpr);
+  return PicturePixmap(QStringLiteral("background"), dpr);
 }
 
 QPixmap PanelIcon(qreal dpr) {
-  return Render(FacePath(kFaceCount), kIconSize, dpr);
+  return PicturePixmap(QStringLiteral("panel_icon"), dpr);
 }
 
 QIcon AppIcon() {
-  QIcon icon;
-  for (const int side : kAppIconSizes)
-    icon.addPixmap(Render(FacePath(kFaceCount), {side, side}, 1, kIconView));
-  return icon;
+  return QIcon(new AppIconEngine);
 }
 
 QImage AppIconImage(int side) {
   if (side < 1)
     return {};
-  return RenderImage(FacePath(kFaceCount), {side, side}, 1, kIconView);
+  return RenderPicture(AppIconPicture(side), 1);
 }
 
 QByteArray AppIconSource() {
-  QFile file(FacePath(kFaceCount));
+  QFile file(FaceSource(kFaceCount));
   if (!file.open(QIODevice::ReadOnly))
     return {};
   QString source = QString::fromUtf8(file.readAll());
@@ -123,22 +146,22 @@ QByteArray AppIconSource() {
   if (rootEnd < 0)
     return {};
   QString root = source.left(rootEnd);
-  const QString side = QString::number(kIconView.width());
+  const QString side = QString::number(kAppIconView.width());
   root.replace(QRegularExpression(QStringLiteral(R"((?<=\s)width="[^"]*")")),
                QStringLiteral(R"(width="%1")").arg(side));
   root.replace(QRegularExpression(QStringLiteral(R"((?<=\s)height="[^"]*")")),
                QStringLiteral(R"(height="%1")").arg(side));
   root.replace(QRegularExpression(QStringLiteral(R"((?<=\s)viewBox="[^"]*")")),
                QStringLiteral(R"(viewBox="%1 %2 %3 %4")")
-                   .arg(kIconView.x())
-                   .arg(kIconView.y())
-                   .arg(kIconView.width())
-                   .arg(kIconView.height()));
+                   .arg(kAppIconView.x())
+                   .arg(kAppIconView.y())
+                   .arg(kAppIconView.width())
+                   .arg(kAppIconView.height()));
   return (root + source.mid(rootEnd)).toUtf8();
 }
 
 QCursor LinkCursor(qreal dpr) {
-  const QPixmap pixmap = Render(QStringLiteral(":/artwork/link_cursor.svg"), kCursorSize, dpr);
+  const QPixmap pixmap = PicturePixmap(QStringLiteral("link_cursor"), dpr);
   // Qt 6.4's X11 backend hands the hot spot to the server as it is, in the pixmap's device
   // pixels; the other backends scale it by the pixmap's ratio themselves.
   const qreal scale = QGuiApplication::platformName() == QLatin1String("xcb") ? dpr : 1.0;

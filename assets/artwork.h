@@ -8,8 +8,9 @@
 
 namespace twinlark::artwork {
 
-// Every picture of the game, rendered from its vector source at logical size × dpr and
-// returned with that device pixel ratio set. Faces are rendered once per ratio and kept.
+// Every picture of the game at logical size × dpr, returned with that device pixel ratio set:
+// the copy pre-rendered at build time at ratio 1 and 2, else rendered from its vector source.
+// Faces are read once per ratio and kept.
 inline constexpr int kFaceCount = 28;
 inline constexpr int kCoverStyles = 3;
 
@@ -18,7 +19,7 @@ QPixmap Cover(int style, bool hover,
               qreal dpr);       // style 0..2: img_n (hover false) or img_o, 32 × 32
 QPixmap Background(qreal dpr);  // 375 × 288, the panels' background
 QPixmap PanelIcon(qreal dpr);   // 32 × 32, icon(k) on the panels
-QIcon AppIcon();                // window icon, every size rendered
+QIcon AppIcon();                // window icon: each size read when it is asked for
 QCursor LinkCursor(qreal dpr);  // pointing hand, hot spot (5, 0)
 
 // The desktop icon for the files a system installs: a side × side image, and the vector source

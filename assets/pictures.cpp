@@ -1,0 +1,116 @@
+#include "assets/pictures.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <algorithm>
+
+namespace twinlark::artwork {
+namespace {
+
+constexpr int kFaces = 28;
+constexpr int kStyles = 3;
+constexpr QSize kFaceSize{33, 33};
+constexpr QSize kCoverSize{32, 32};
+constexpr QSize kBackgroundSize{375, 288};
+constexpr QSize kIconSize{32, 32};
+constexpr QSize kCursorSize{32, 32};
+}  // namespace
+
+QString FaceSource(int pair) {
+  return QStringLiteral(":/artwork/faces/face%1.svg").arg(pair, 2, 10, QLatin1Char('0'));
+}
+
+QString FacePictureName(int pair) {
+  return QStringLiteral("face%1").arg(pair, 2, 10, QLatin1Char('0'));
+}
+
+QString CoverName(int style, bool hover) {
+  return QStringLiteral("cover%1_%2")
+      .arg(style)
+      .arg(hover ? QStringLiteral("hover") : QStringLiteral("normal"));
+}
+
+QString AppIconName(int side) {
+  return QStringLiteral("app_icon_%1").arg(side);
+}
+
+Picture AppIconPicture(int side) {
+  return {AppIconName(side), FaceSource(kFaces), {side, side}, kAppIconView, Copies::oneOnly};
+}
+
+const std::vector<int>& AppIconSides() {
+  static const std::vector<int> sides{16, 32, 48, 64, 128, 256};
+  return sides;
+}
+
+const std::vector<Picture>& Pictures() {
+  static const std::vector<Picture> pictures = [] {
+    std::vector<Picture> all;
+    for (int pair = 1; pair <= kFaces; ++pair)
+      all.push_back({FacePictureName(pair), FaceSource(pair), kFaceSize, {}});
+    for (int style = 0; style < kStyles; ++style) {
+      for (const bool hover : {false, true}) {
+        all.push_back({CoverName(style, hover),
+                       QStringLiteral(":/artwork/covers/%1.svg").arg(CoverName(style, hover)),
+                       kCoverSize,
+                       {}});
+      }
+    }
+    all.push_back({QStringLiteral("background"),
+                   QStringLiteral(":/artwork/background.svg"),
+                   kBackgroundSize,
+                   {}});
+    all.push_back({QStringLiteral("panel_icon"), FaceSource(kFaces), kIconSize, {}});
+    all.push_back({QStringLiteral("link_cursor"),
+                   QStringLiteral(":/artwork/link_cursor.svg"),
+                   kCursorSize,
+                   {}});
+    for (const int side : AppIconSides())
+      all.push_back(AppIconPicture(side));
+    return all;
+  }();
+  return pictures;
+}
+
+const Picture* FindPicture(const QString& name) {
+  const auto& all = Pictures();
+  const auto found =
+      std::find_if(all.begin(), all.end(), [&](const Picture& p) { return p.name == name; });
+  return found == all.end() ? nullptr : &*found;
+}
+
+QImage RenderPicture(const Picture& picture, qreal dpr) {
+  const QSize device(qRound(picture.logical.width() * dpr), qRound(picture.logical.height() * dpr));
+  QImage image(device, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QSvgRenderer renderer(picture.source);
+  if (!picture.view.isEmpty())
+    renderer.setViewBox(picture.view);
+  if (!renderer.isValid())
+    return {};
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(device)));
+  painter.end();
+  image.setDevicePixelRatio(dpr);
+  return image;
+}
+
+bool SavePrerendered(const QImage& premultiplied, const QString& path) {
+  QImage stored = premultiplied.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  return stored.reinterpretAsFormat(QImage::Format_ARGB32) && stored.save(path, "PNG");
+}
+
+QImage LoadPrerendered(const QString& path, qreal dpr) {
+  QImage stored(path);
+  if (stored.isNull())
+    return {};
+  stored = std::move(stored).convertToFormat(QImage::Format_ARGB32);
+  if (!stored.reinterpretAsFormat(QImage::Format_ARGB32_Premultiplied))
+    return {};
+  stored.setDevicePixelRatio(dpr);
+  return stored;
+}
+
+}  // namespace twinlark::artwork

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QImage>
+#include <QRectF>
+#include <QSize>
+#include <QString>
+#include <vector>
+
+namespace twinlark::artwork {
+
+// Which ratios a picture has a copy rendered at build time for. Reading a copy beats drawing
+// the source for the detailed pictures; the background's few large shapes draw faster than
+// its copy is read.
+enum class Copies { none, oneOnly, oneAndTwo };
+
+// One picture of the game as it is drawn from its vector source: the source's resource path,
+// its size in logical pixels, and the part of the source's canvas it shows (empty: all of it).
+struct Picture {
+  QString name;  // also the name of its pre-rendered copies, NAME@1x.png and NAME@2x.png
+  QString source;
+  QSize logical;
+  QRectF view;
+  Copies copies = Copies::oneAndTwo;
+};
+
+// The desktop icon is face 28's tile without the margin the board needs, so that the bird stays
+// as large as it can in a 16 px title bar.
+inline constexpr QRectF kAppIconView{1, 1, 30, 30};
+
+QString FaceSource(int pair);              // the resource path of face pair's vector source
+QString FacePictureName(int pair);         // pair 1..28
+QString CoverName(int style, bool hover);  // style 0..2
+QString AppIconName(int side);             // one of AppIconSides()
+const std::vector<int>& AppIconSides();    // the window icon's sizes, in pixels
+Picture AppIconPicture(int side);          // the window icon at side × side pixels, any side
+const std::vector<Picture>& Pictures();    // every picture, each name once
+const Picture* FindPicture(const QString& name);
+
+// The picture rendered from its source at logical size × dpr, premultiplied, with that device
+// pixel ratio set; a null image when the source cannot be read.
+QImage RenderPicture(const Picture& picture, qreal dpr);
+
+// A pre-rendered copy keeps the premultiplied pixels exactly as rendered: they are stored in
+// the PNG as they are, not converted to straight alpha and back, which could move a value of
+// a half-transparent pixel by one.
+bool SavePrerendered(const QImage& premultiplied, const QString& path);
+QImage LoadPrerendered(const QString& path, qreal dpr);  // null when it cannot be read
+
+}  // namespace twinlark::artwork
