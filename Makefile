@@ -1,7 +1,7 @@
 # The two commands of the README; each one sets up a fresh Debian 12 machine first.
 #   make run    build and start the game
 #   make test   build and run every test, normally and under ASan + UBSan, then fuzz 30 s
-#   make bench  run the benchmarks (Release build)
+#   make bench  run the benchmarks (Release build), then the start-up and idle figures on Xvfb
 #   make fuzz   fuzz the store reader for FUZZ_SECONDS (default 300)
 #   make package  build the Debian package twinlark_<version>_amd64.deb (Release build)
 
@@ -53,6 +53,7 @@ bench: setup
 	cmake -S . -B $(BENCH_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release -DTWINLARK_BENCH=ON -DBUILD_TESTING=OFF
 	cmake --build $(BENCH_BUILD) -j $(JOBS)
 	./tools/run-benchmarks.sh $(BENCH_BUILD)
+	./bench/startup/run_startup_bench.sh $(BENCH_BUILD)
 
 fuzz: setup $(FUZZ_BUILD)/build.ninja
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target store_fuzzer

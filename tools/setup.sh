@@ -6,7 +6,7 @@ set -eu
 packages=(
   cmake ninja-build make g++ clang libclang-rt-14-dev
   qt6-base-dev qt6-svg-dev qt6-qpa-plugins qt6-translations-l10n libxcb1-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev pkg-config
   fonts-liberation2
   xvfb xdotool imagemagick x11-utils openbox
   dpkg-dev file desktop-file-utils appstream lintian man-db

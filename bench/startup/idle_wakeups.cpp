@@ -2,6 +2,7 @@
 // in each scene, and the time from the click on "Играть >" to the first step of the sweep on
 // screen. Runs the game's window in this process on a real X server (DISPLAY) with the game's
 // own timers; the pointer is placed for real, so the buttons' pointer watch sees it.
+//   twinlark_idle_wakeups [click]   (click: only the first step of the sweep)
 #include <QApplication>
 #include <QCursor>
 #include <QElapsedTimer>
@@ -123,6 +124,8 @@ int main(int argc, char** argv) {
   twinlark::PreciseTimers timers;
 
   FirstSweepStep(timers);
+  if (argc > 1 && QByteArray(argv[1]) == "click")
+    return 0;
   {
     MainWindow window(timers, [] {});
     window.show();
@@ -152,7 +155,7 @@ int main(int argc, char** argv) {
     Win(window);
     Wait(1500);
     window.RecClick();
-    Count("on the records panel, a new row blinking", "the blinking, 2 a second: ≤ 12");
+    Count("on the records panel, a new row blinking", "its due, 10 blinks");
   }
   return 0;
 }
