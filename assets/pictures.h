@@ -8,9 +8,9 @@
 
 namespace twinlark::artwork {
 
-// Which ratios a picture has a copy rendered at build time for. Reading a copy beats drawing
-// the source for the detailed pictures; the background's few large shapes draw faster than
-// its copy is read.
+// Which ratios a picture has a copy rendered at build time for. With a copy of every picture
+// that start-up shows, start-up draws nothing from a vector source, and the drawing's
+// working memory is never taken.
 enum class Copies { none, oneOnly, oneAndTwo };
 
 // One picture of the game as it is drawn from its vector source: the source's resource path,
