@@ -4,11 +4,13 @@
 #include "app/translations.h"
 #include "window/game_timers.h"
 #include "window/main_window.h"
+#include "window/quiet_paints.h"
 
 int main(int, char** argv) {
   // The game takes no command line, not even Qt's own options (-reverse would mirror it).
   int qtArgc = 1;
   char* qtArgv[] = {argv[0], nullptr};
+  twinlark::PreferQuietPaints();
   QApplication app(qtArgc, qtArgv);
   twinlark::SetAppIdentity();
   twinlark::LoadQtTranslations(app);

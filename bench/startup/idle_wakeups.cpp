@@ -22,6 +22,7 @@
 #include "window/game_timers.h"
 #include "window/main_window.h"
 #include "window/panel.h"
+#include "window/quiet_paints.h"
 #include "xpcmdbutton/xpcmdbutton.h"
 
 namespace {
@@ -120,6 +121,7 @@ void Win(MainWindow& window) {
 int main(int argc, char** argv) {
   QTemporaryDir store;
   qputenv("XDG_CONFIG_HOME", store.path().toUtf8());
+  twinlark::PreferQuietPaints();  // as the game does
   QApplication app(argc, argv);
   twinlark::PreciseTimers timers;
 

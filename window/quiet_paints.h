@@ -1,0 +1,12 @@
+#pragma once
+
+namespace twinlark {
+
+// Before the application object exists: the window's paints reach the X server over the
+// connection, not through shared memory. The server answers every shared-memory paint with a
+// completion event that wakes two of the game's threads, so each clock tick of an idle game
+// would cost three wake-ups instead of one, for the few hundred bytes of the status bar. A
+// choice already made in the environment stands.
+void PreferQuietPaints();
+
+}  // namespace twinlark
