@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
+#include <QString>
+#include <string>
+
+#include "assets/artwork.h"
+#include "assets/pictures.h"
+
+namespace twinlark::artwork {
+namespace {
+
+QImage Premultiplied(const QPixmap& pixmap) {
+  return pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+// A copy made at build time must show exactly what drawing the source shows, or the pictures
+// would change with the ratio the game runs at.
+TEST(PrerenderedCopies, AreTheRenderingPixelForPixel) {
+  for (const Picture& picture : Pictures()) {
+    for (const int scale : {1, 2}) {
+      const bool copied =
+          picture.copies == Copies::oneAndTwo || (scale == 1 && picture.copies == Copies::oneOnly);
+      if (!copied)
+        continue;
+      SCOPED_TRACE(picture.name.toStdString() + " at " + std::to_string(scale));
+      const QImage copy = LoadPrerendered(
+          QStringLiteral(":/prerendered/%1@%2x.png").arg(picture.name).arg(scale), scale);
+      ASSERT_FALSE(copy.isNull());
+      EXPECT_EQ(copy, RenderPicture(picture, scale));
+      EXPECT_EQ(copy.devicePixelRatio(), scale);
+    }
+  }
+}
+
+// Between and beyond the copies' ratios the pictures are drawn afresh, as sharp as at 1 and 2.
+TEST(PrerenderedCopies, OtherRatiosDrawFromTheSource) {
+  for (const qreal dpr : {1.25, 1.5, 3.0}) {
+    SCOPED_TRACE(dpr);
+    EXPECT_EQ(Premultiplied(Background(dpr)), RenderPicture(*FindPicture("background"), dpr));
+    EXPECT_EQ(Premultiplied(Face(5, dpr)), RenderPicture(*FindPicture(FacePictureName(5)), dpr));
+    EXPECT_EQ(Premultiplied(Cover(1, true, dpr)),
+              RenderPicture(*FindPicture(CoverName(1, true)), dpr));
+  }
+}
+
+// Whatever size the window system asks for, the icon gives what an icon holding the six
+// rendered sizes gives: the size itself, else the nearest that covers it scaled down, else the
+// largest as it is.
+TEST(AppIconEngine, AnswersEverySizeAsAnIconOfTheSixRenders) {
+  QIcon held;
+  for (const int side : AppIconSides()) {
+    held.addPixmap(QPixmap::fromImage(RenderPicture(*FindPicture(AppIconName(side)), 1.0)));
+  }
+  const QIcon icon = AppIcon();
+  for (const int side : {8, 16, 20, 24, 32, 40, 48, 64, 96, 100, 128, 192, 256, 300, 512}) {
+    SCOPED_TRACE(side);
+    const QSize size(side, side);
+    const QPixmap expected = held.pixmap(size, 1.0);
+    const QPixmap got = icon.pixmap(size, 1.0);
+    EXPECT_EQ(got.size(), expected.size());
+    EXPECT_EQ(Premultiplied(got), Premultiplied(expected));
+    EXPECT_EQ(icon.actualSize(size), held.actualSize(size));
+  }
+}
+
+}  // namespace
+}  // namespace twinlark::artwork
