@@ -106,7 +106,19 @@ class AppIconEngine final : public QIconEngine {
 QPixmap Face(int pair, qreal dpr) {
   if (pair < 1 || pair > kFaceCount)
     return {};
-  QPixmap& kept = FaceCache()[dpr][static_cast<std::size_t>(pair - 1)];
+  FaceSet& faces = FaceCache()[dpr];
+  QPixmap& kept = faces[static_cast<std::size_t>(pair - 1)];
+  if (kept.isNull() && (dpr == 1.0 || dpr == 2.0)) {
+    // The sheet is read once for all the faces of this ratio.
+    const QImage sheet = LoadPrerendered(FaceSheetPath(int(dpr)), dpr);
+    for (int other = 1; other <= kFaceCount; ++other) {
+      QPixmap& face = faces[static_cast<std::size_t>(other - 1)];
+      if (face.isNull()) {
+        face = QPixmap::fromImage(FaceFromSheet(sheet, other));
+        face.setDevicePixelRatio(dpr);
+      }
+    }
+  }
   if (kept.isNull())
     kept = PicturePixmap(FacePictureName(pair), dpr);
   return kept;

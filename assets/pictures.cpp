@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QRgb>
 #include <QSvgRenderer>
 #include <algorithm>
 
@@ -48,7 +49,7 @@ const std::vector<Picture>& Pictures() {
   static const std::vector<Picture> pictures = [] {
     std::vector<Picture> all;
     for (int pair = 1; pair <= kFaces; ++pair)
-      all.push_back({FacePictureName(pair), FaceSource(pair), kFaceSize, {}});
+      all.push_back({FacePictureName(pair), FaceSource(pair), kFaceSize, {}, Copies::onFaceSheet});
     for (int style = 0; style < kStyles; ++style) {
       for (const bool hover : {false, true}) {
         all.push_back({CoverName(style, hover),
@@ -111,6 +112,53 @@ QImage LoadPrerendered(const QString& path, qreal dpr) {
     return {};
   stored.setDevicePixelRatio(dpr);
   return stored;
+}
+
+bool HasCopy(const Picture& picture, int scale) {
+  switch (picture.copies) {
+    case Copies::none:
+      return false;
+    case Copies::oneOnly:
+      return scale == 1;
+    case Copies::oneAndTwo:
+    case Copies::onFaceSheet:
+      return scale == 1 || scale == 2;
+  }
+  return false;
+}
+
+QString CopyPath(const QString& name, int scale) {
+  return QStringLiteral(":/prerendered/%1@%2x.png").arg(name).arg(scale);
+}
+
+QString FaceSheetPath(int scale) {
+  return CopyPath(QStringLiteral("faces"), scale);
+}
+
+QImage RenderFaceSheet(int scale) {
+  const QSize face = kFaceSize * scale;
+  QImage sheet(face.width() * kFaces, face.height(), QImage::Format_ARGB32_Premultiplied);
+  for (int pair = 1; pair <= kFaces; ++pair) {
+    const QImage one = RenderPicture(*FindPicture(FacePictureName(pair)), scale);
+    if (one.size() != face)
+      return {};
+    for (int y = 0; y < face.height(); ++y) {
+      std::copy_n(reinterpret_cast<const QRgb*>(one.constScanLine(y)), face.width(),
+                  reinterpret_cast<QRgb*>(sheet.scanLine(y)) + (pair - 1) * face.width());
+    }
+  }
+  sheet.setDevicePixelRatio(scale);
+  return sheet;
+}
+
+QImage FaceFromSheet(const QImage& sheet, int pair) {
+  const int scale = qRound(sheet.devicePixelRatio());
+  const QSize face = kFaceSize * scale;
+  if (pair < 1 || pair > kFaces || sheet.size() != QSize(face.width() * kFaces, face.height()))
+    return {};
+  QImage one = sheet.copy(QRect(QPoint((pair - 1) * face.width(), 0), face));
+  one.setDevicePixelRatio(scale);
+  return one;
 }
 
 }  // namespace twinlark::artwork

@@ -11,7 +11,12 @@ namespace twinlark::artwork {
 // Which ratios a picture has a copy rendered at build time for. With a copy of every picture
 // that start-up shows, start-up draws nothing from a vector source, and the drawing's
 // working memory is never taken.
-enum class Copies { none, oneOnly, oneAndTwo };
+// The faces' copies lie side by side on one sheet per ratio: a single reading gives all 28
+// that a deal shows, where one reading each would cost four times as long.
+enum class Copies { none, oneOnly, oneAndTwo, onFaceSheet };
+
+struct Picture;
+bool HasCopy(const Picture& picture, int scale);  // a copy at ratio scale (1 or 2)?
 
 // One picture of the game as it is drawn from its vector source: the source's resource path,
 // its size in logical pixels, and the part of the source's canvas it shows (empty: all of it).
@@ -45,5 +50,12 @@ QImage RenderPicture(const Picture& picture, qreal dpr);
 // a half-transparent pixel by one.
 bool SavePrerendered(const QImage& premultiplied, const QString& path);
 QImage LoadPrerendered(const QString& path, qreal dpr);  // null when it cannot be read
+
+QString CopyPath(const QString& name, int scale);  // the resource of a picture's own copy
+QString FaceSheetPath(int scale);                  // the resource of the face sheet
+// The 28 faces at ratio scale side by side in pair order, each at its device size.
+QImage RenderFaceSheet(int scale);
+// Face pair cut from a sheet read with LoadPrerendered; null when the sheet is not one.
+QImage FaceFromSheet(const QImage& sheet, int pair);
 
 }  // namespace twinlark::artwork

@@ -1,7 +1,7 @@
 // Pre-renders every picture of the game at ratio 1 and 2 for the build:
 //   twinlark_prerender OUTPUT_FOLDER
-// writes NAME@1x.png and NAME@2x.png for each picture that has copies (the window icon's sizes
-// at 1 only).
+// writes NAME@1x.png and NAME@2x.png for each picture that has copies of its own (the window
+// icon's sizes at 1 only), and the face sheets faces@1x.png and faces@2x.png.
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
@@ -22,8 +22,8 @@ int main(int argc, char** argv) {
     return 1;
   for (const twinlark::artwork::Picture& picture : twinlark::artwork::Pictures()) {
     for (const int scale : {1, 2}) {
-      if (picture.copies == twinlark::artwork::Copies::none ||
-          (scale == 2 && picture.copies == twinlark::artwork::Copies::oneOnly))
+      if (!twinlark::artwork::HasCopy(picture, scale) ||
+          picture.copies == twinlark::artwork::Copies::onFaceSheet)
         continue;
       const QImage image = twinlark::artwork::RenderPicture(picture, scale);
       const QString path = out.filePath(QStringLiteral("%1@%2x.png").arg(picture.name).arg(scale));
@@ -31,6 +31,14 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "prerender: cannot write %s\n", qPrintable(path));
         return 1;
       }
+    }
+  }
+  for (const int scale : {1, 2}) {
+    const QString path = out.filePath(QStringLiteral("faces@%1x.png").arg(scale));
+    const QImage sheet = twinlark::artwork::RenderFaceSheet(scale);
+    if (sheet.isNull() || !twinlark::artwork::SavePrerendered(sheet, path)) {
+      std::fprintf(stderr, "prerender: cannot write %s\n", qPrintable(path));
+      return 1;
     }
   }
   return 0;

@@ -21,16 +21,29 @@ QImage Premultiplied(const QPixmap& pixmap) {
 TEST(PrerenderedCopies, AreTheRenderingPixelForPixel) {
   for (const Picture& picture : Pictures()) {
     for (const int scale : {1, 2}) {
-      const bool copied =
-          picture.copies == Copies::oneAndTwo || (scale == 1 && picture.copies == Copies::oneOnly);
-      if (!copied)
+      if (!HasCopy(picture, scale))
         continue;
       SCOPED_TRACE(picture.name.toStdString() + " at " + std::to_string(scale));
-      const QImage copy = LoadPrerendered(
-          QStringLiteral(":/prerendered/%1@%2x.png").arg(picture.name).arg(scale), scale);
+      QImage copy;
+      if (picture.copies == Copies::onFaceSheet) {
+        const int pair = picture.name.mid(4).toInt();
+        copy = FaceFromSheet(LoadPrerendered(FaceSheetPath(scale), scale), pair);
+      } else {
+        copy = LoadPrerendered(CopyPath(picture.name, scale), scale);
+      }
       ASSERT_FALSE(copy.isNull());
       EXPECT_EQ(copy, RenderPicture(picture, scale));
       EXPECT_EQ(copy.devicePixelRatio(), scale);
+    }
+  }
+}
+
+TEST(PrerenderedCopies, FacesComeFromTheSheetAsRendered) {
+  for (const int scale : {1, 2}) {
+    for (int pair = 1; pair <= kFaceCount; ++pair) {
+      EXPECT_EQ(Premultiplied(Face(pair, scale)),
+                RenderPicture(*FindPicture(FacePictureName(pair)), scale))
+          << "face " << pair << " at " << scale;
     }
   }
 }
