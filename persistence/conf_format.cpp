@@ -47,11 +47,7 @@ int HexDigit(QChar c) {
   return -1;
 }
 
-std::optional<QString> Unescape(QByteArrayView raw) {
-  const std::optional<QString> decoded = DecodeUtf8(raw);
-  if (!decoded)
-    return std::nullopt;
-  const QString& text = *decoded;
+QString Unescape(const QString& text) {
   QString out;
   out.reserve(text.size());
   for (qsizetype i = 0; i < text.size(); ++i) {
@@ -156,10 +152,10 @@ std::optional<ValueLine> ParseLine(QByteArrayView line) {
     equals += line[equals] == '\\' ? 2 : 1;
   if (equals >= line.size())
     return std::nullopt;
-  std::optional<QString> name = Unescape(Trimmed(line.first(equals)));
+  const std::optional<QString> name = DecodeUtf8(Trimmed(line.first(equals)));
   if (!name || name->isEmpty())
     return std::nullopt;
-  return ValueLine{*std::move(name), Trimmed(line.sliced(equals + 1))};
+  return ValueLine{Unescape(*name), Trimmed(line.sliced(equals + 1))};
 }
 
 // Calls visit(line) for every line of the file, without its line feed.
@@ -185,16 +181,25 @@ QByteArray EscapeValue(QStringView value) {
   return Escape(value, false);
 }
 
+// A value line that is UTF-8 wins over any that is not, whatever their order: a line spoiled
+// later by another program does not hide a good one.
 QString FindValue(QByteArrayView file, QStringView valueName) {
-  std::optional<QByteArrayView> found;
+  std::optional<QString> utf8;
+  std::optional<QByteArrayView> other;
   ForEachLine(file, [&](QByteArrayView line) {
     const std::optional<ValueLine> parsed = ParseLine(line);
-    if (parsed && parsed->name == valueName)
-      found = parsed->rawValue;
+    if (!parsed || parsed->name != valueName)
+      return;
+    if (std::optional<QString> text = DecodeUtf8(parsed->rawValue))
+      utf8 = std::move(text);
+    else
+      other = parsed->rawValue;
   });
-  if (!found)
-    return {};
-  return Unescape(*found).value_or(QString());
+  if (utf8)
+    return Unescape(*utf8);
+  if (other)
+    return Unescape(QString::fromLatin1(*other));
+  return {};
 }
 
 QByteArray WithValues(QByteArrayView file, const QList<QPair<QString, QString>>& values) {

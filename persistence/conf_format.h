@@ -12,14 +12,17 @@
 // \n line feed, \r carriage return, \t tab, \s a blank (written at either end of a text),
 // \uXXXX one UTF-16 code unit (other control characters, lone surrogates), and a backslash
 // before any other character stands for that character (\= inside a name). Lines starting
-// with "#" or ";", "[section]" lines, lines without "=" and lines that are not UTF-8 are left
-// alone and kept as they are when the file is rewritten. The last line of a name wins.
+// with "#" or ";", "[section]" lines, lines without "=" and lines whose name is not UTF-8 are
+// left alone and kept as they are when the file is rewritten. The last line of a name wins; a
+// text that is not UTF-8 (a name typed by hand in Latin-1) reads byte for byte as Latin-1, and
+// only when no line of its name is UTF-8.
 namespace twinlark::conf {
 
 QByteArray EscapeName(QStringView name);
 QByteArray EscapeValue(QStringView value);
 
-// The text of the last line naming valueName; empty when none does or its text is not UTF-8.
+// The text of the last UTF-8 line naming valueName, else of the last line naming it, read as
+// Latin-1; empty when none does.
 QString FindValue(QByteArrayView file, QStringView valueName);
 
 // The file with each value put in place of the first line of its name (later lines of that
