@@ -22,6 +22,19 @@ void PutRegStrings(uint32_t root, const QString& keyPath,
   PutRegStringsChecked(root, keyPath, values);
 }
 
+bool UpdateRegStrings(uint32_t root, const QString& keyPath, const QStringList& valueNames,
+                      const RegMerge& merge) {
+  if (root != HKEY_CURRENT_USER)
+    return false;
+  return detail::UpdateStoreValues(keyPath, valueNames, [&](QStringList stored) {
+    for (QString& text : stored) {
+      if (text.size() > kMaxValueLength)
+        text.clear();
+    }
+    return merge(stored);
+  });
+}
+
 bool PutRegStringsChecked(uint32_t root, const QString& keyPath,
                           const QList<QPair<QString, QString>>& values) {
   if (root != HKEY_CURRENT_USER)

@@ -3,7 +3,9 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
+#include <functional>
 
 namespace twinlark {
 
@@ -33,5 +35,16 @@ void PutRegStrings(uint32_t root, const QString& keyPath,
 // a failed write, reading back would put the old rows over the new ones.
 bool PutRegStringsChecked(uint32_t root, const QString& keyPath,
                           const QList<QPair<QString, QString>>& values);
+
+// Given the texts of the values asked for, read as GetRegString reads them and in the same order,
+// the values to write.
+using RegMerge = std::function<QList<QPair<QString, QString>>(const QStringList& stored)>;
+
+// Reads valueNames and writes what merge makes of them in one step that no other copy of the
+// game can come between. Nothing to write leaves the store as it is. False when the values
+// could not be read that way (another copy keeps the store locked, the file is unreadable) or
+// their write failed; merge may then not have been called.
+bool UpdateRegStrings(uint32_t root, const QString& keyPath, const QStringList& valueNames,
+                      const RegMerge& merge);
 
 }  // namespace twinlark

@@ -2,6 +2,8 @@
 
 #include <QList>
 #include <QPair>
+#include <QStringList>
+#include <algorithm>
 #include <optional>
 
 #include "persistence/Registry.h"
@@ -21,6 +23,43 @@ QString ScoreValue(int row) {
 bool IsWorseThan(const QString& storedScore, int16_t score) {
   const std::optional<int64_t> stored = ParseStoredNumber(storedScore);
   return !stored || *stored > score;
+}
+
+// Puts entry where the table's rule puts it: after every row with a time not worse than its
+// own, the rows below moving down and the last one dropping out. Gives its row, or kRecordRows
+// when it does not enter and nothing changed.
+int InsertRow(RecordRows& rows, const RecordEntry& entry) {
+  const std::optional<int64_t> parsed = ParseStoredNumber(entry.score);
+  const auto score = static_cast<int16_t>(parsed.value_or(0));
+  int row = 0;
+  while (row < kRecordRows && !IsWorseThan(rows[row].score, score))
+    ++row;
+  if (row == kRecordRows)
+    return row;
+  for (int r = kRecordRows - 1; r > row; --r)
+    rows[r] = rows[r - 1];
+  rows[row] = entry;
+  return row;
+}
+
+QStringList ValueNames() {
+  QStringList names;
+  for (int r = 0; r < kRecordRows; ++r)
+    names.append(NameValue(r));
+  for (int r = 0; r < kRecordRows; ++r)
+    names.append(ScoreValue(r));
+  return names;
+}
+
+// Names first, then times, in the order of ValueNames.
+QList<QPair<QString, QString>> ValuesOf(const RecordRows& rows) {
+  QList<QPair<QString, QString>> values;
+  values.reserve(2 * kRecordRows);
+  for (int r = 0; r < kRecordRows; ++r)
+    values.append({NameValue(r), rows[r].name});
+  for (int r = 0; r < kRecordRows; ++r)
+    values.append({ScoreValue(r), rows[r].score});
+  return values;
 }
 
 }  // namespace
@@ -44,21 +83,25 @@ Records::Records(RecordsPanel& panel) : panel_(panel) {}
 // reads the rows without coming back here. A first start still stores and loads the defaults.
 void Records::GetScores() {
   ReadRows();
+  stored_ = Captions();
   if (records_[0].name.isEmpty())
     PutScores();
 }
 
+// The row is found in this copy's table; the save may then place it among rows that another
+// copy stored meanwhile, or push it out, and the panel shows where it ended up.
 bool Records::WriteScore(const QString& name, int16_t score) {
-  int row = 0;
-  while (row < kRecordRows && !IsWorseThan(records_[row].score, score))
-    ++row;
+  const RecordEntry entry{name, QString::number(score)};
+  const int row = InsertRow(records_, entry);
   if (row == kRecordRows)
     return false;
-  for (int r = kRecordRows - 1; r > row; --r)
-    records_[r] = records_[r - 1];
-  records_[row] = {name, QString::number(score)};
-  UpdateRecords(static_cast<int16_t>(row));
-  PutScores();
+  entered_.push_back(entry);
+  const int shown = Save().value_or(row);
+  if (shown < kRecordRows) {
+    UpdateRecords(static_cast<int16_t>(shown));
+  } else {
+    panel_.OpenRecords();
+  }
   return true;
 }
 
@@ -94,18 +137,58 @@ void Records::ReadRows() {
   }
 }
 
-// The panel's captions, not the table, in one batch: a crash leaves all old rows or all new.
-// Only a write that reached the store is read back: the table and the panel keep their new
-// rows when the store cannot take them.
+RecordRows Records::Captions() const {
+  RecordRows rows;
+  for (int r = 0; r < kRecordRows; ++r)
+    rows[r] = {panel_.NameCaption(r), panel_.ScoreCaption(r)};
+  return rows;
+}
+
+void Records::ShowRows(const RecordRows& rows) {
+  for (int r = 0; r < kRecordRows; ++r) {
+    panel_.SetNameCaption(r, rows[r].name);
+    panel_.SetScoreCaption(r, rows[r].score);
+  }
+}
+
 void Records::PutScores() {
-  QList<QPair<QString, QString>> values;
-  values.reserve(2 * kRecordRows);
-  for (int r = 0; r < kRecordRows; ++r)
-    values.append({NameValue(r), panel_.NameCaption(r)});
-  for (int r = 0; r < kRecordRows; ++r)
-    values.append({ScoreValue(r), panel_.ScoreCaption(r)});
-  if (PutRegStringsChecked(HKEY_CURRENT_USER, kKeyPath, values))
-    ReadRows();
+  Save();
+}
+
+// One step under the store's lock: the stored rows are read again (a value that reads as empty
+// keeps the caption of the last read), the rows entered since are put in by the table's rule,
+// and the result is written in one batch, which a crash leaves whole or not at all. A copy that
+// entered nothing writes only values the store lacks. Gives the row of the newest entry after
+// the merge, kRecordRows when the stored rows pushed it out, nothing when the store could not
+// be read and written: the table and the panel then keep their rows, and the entries wait for
+// the next write.
+std::optional<int> Records::Save() {
+  RecordRows merged;
+  int newest = kRecordRows;
+  const bool saved =
+      UpdateRegStrings(HKEY_CURRENT_USER, kKeyPath, ValueNames(), [&](const QStringList& stored) {
+        merged = stored_.value_or(Captions());
+        for (int r = 0; r < kRecordRows; ++r) {
+          if (!stored[r].isEmpty())
+            merged[r].name = stored[r];
+          if (!stored[kRecordRows + r].isEmpty())
+            merged[r].score = stored[kRecordRows + r];
+        }
+        for (const RecordEntry& entry : entered_)
+          newest = InsertRow(merged, entry);
+        QList<QPair<QString, QString>> values = ValuesOf(merged);
+        const bool unchanged =
+            std::equal(values.begin(), values.end(), stored.begin(), stored.end(),
+                       [](const auto& value, const QString& text) { return value.second == text; });
+        return unchanged ? QList<QPair<QString, QString>>() : values;
+      });
+  if (!saved)
+    return std::nullopt;
+  entered_.clear();
+  stored_ = merged;
+  records_ = merged;
+  ShowRows(merged);
+  return newest;
 }
 
 }  // namespace twinlark

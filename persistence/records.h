@@ -3,6 +3,8 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <vector>
 
 #include "persistence/records_panel.h"
 
@@ -20,7 +22,12 @@ struct RecordEntry {
 // The ten rows the panel shows before anything is stored, best first.
 const std::array<RecordEntry, kRecordRows>& DefaultRecords();
 
+using RecordRows = std::array<RecordEntry, kRecordRows>;
+
 // The records table: the rows in memory, the panel's captions and the store kept in step.
+// Another copy of the game may store rows of its own while this one runs: every write of the
+// table merges the rows this copy entered into the rows stored at that moment, so that neither
+// copy's records are lost.
 class Records {
  public:
   explicit Records(RecordsPanel& panel);
@@ -33,13 +40,20 @@ class Records {
   // The Timer event of blinking.
   void BlinkingTick();
 
-  const std::array<RecordEntry, kRecordRows>& records() const { return records_; }
+  const RecordRows& records() const { return records_; }
 
  private:
   void ReadRows();
+  RecordRows Captions() const;
+  void ShowRows(const RecordRows& rows);
+  std::optional<int> Save();
 
   RecordsPanel& panel_;
-  std::array<RecordEntry, kRecordRows> records_;
+  RecordRows records_;
+  // The captions as the store gave them at the last read or write of the table.
+  std::optional<RecordRows> stored_;
+  // The rows this copy entered since then, oldest first.
+  std::vector<RecordEntry> entered_;
 };
 
 }  // namespace twinlark

@@ -14,7 +14,9 @@
 #include <optional>
 
 #include "persistence/conf_format.h"
+#include "persistence/config_folder.h"
 #include "persistence/store_backend.h"
+#include "persistence/store_leftovers.h"
 #include "persistence/store_read_batch.h"
 
 #ifndef Q_OS_WIN
@@ -53,16 +55,9 @@ bool TakeLock(QLockFile& lock) {
   }
 }
 
-QString ConfigHome() {
-  const QString xdg = qEnvironmentVariable("XDG_CONFIG_HOME");
-  if (!xdg.isEmpty() && QDir::isAbsolutePath(xdg))
-    return xdg;
-  return QDir::homePath() + QStringLiteral("/.config");
-}
-
-// "Kestavon\Twinlark\" is $XDG_CONFIG_HOME/Kestavon/Twinlark.conf; empty for a key path that
-// names no file ("", "..").
-QString StoreFilePath(const QString& keyPath) {
+// "Kestavon\Twinlark\" is Kestavon/Twinlark.conf in the configuration folder; empty for a key
+// path that names no file ("", "..").
+QString StoreFileName(const QString& keyPath) {
   const QStringList levels = keyPath.split(u'\\', Qt::SkipEmptyParts);
   if (levels.isEmpty())
     return {};
@@ -71,7 +66,11 @@ QString StoreFilePath(const QString& keyPath) {
       return {};
     }
   }
-  return ConfigHome() + u'/' + levels.join(u'/') + QStringLiteral(".conf");
+  return levels.join(u'/') + QStringLiteral(".conf");
+}
+
+QString StoreFilePath(const ConfigFolder& folder, const QString& fileName) {
+  return folder.path().isEmpty() ? QString() : folder.path() + u'/' + fileName;
 }
 
 // The whole file; empty bytes when it does not exist; nothing when it exists but cannot be read
@@ -134,26 +133,48 @@ std::optional<QByteArray> ReadStoreFileInBatch(const QString& path) {
 }  // namespace
 
 QString ReadStoreValue(const QString& keyPath, const QString& valueName) {
-  const QString path = StoreFilePath(keyPath);
+  const QString fileName = StoreFileName(keyPath);
+  if (fileName.isEmpty())
+    return {};
+  const ConfigFolder folder(false);
+  const QString path = StoreFilePath(folder, fileName);
   if (path.isEmpty())
     return {};
   const std::optional<QByteArray> file = ReadStoreFileInBatch(path);
   return file ? conf::FindValue(*file, valueName) : QString();
 }
 
+bool WriteStoreValues(const QString& keyPath, const QList<QPair<QString, QString>>& values) {
+  return UpdateStoreValues(keyPath, {}, [&](const QStringList&) { return values; });
+}
+
 // The new file is written beside the old one and renamed over it, so that a reader, or the
 // next start after a crash, finds the old file or the new one and never a part of either.
-// The lock keeps two copies of the game from losing each other's values in between.
-bool WriteStoreValues(const QString& keyPath, const QList<QPair<QString, QString>>& values) {
-  const QString path = StoreFilePath(keyPath);
+// The lock keeps two copies of the game from losing each other's values in between, and from
+// writing between this copy's read and its write.
+bool UpdateStoreValues(const QString& keyPath, const QStringList& valueNames,
+                       const StoreMerge& merge) {
+  const QString fileName = StoreFileName(keyPath);
+  if (fileName.isEmpty())
+    return false;
+  const ConfigFolder folder(true);
+  const QString path = StoreFilePath(folder, fileName);
   if (path.isEmpty() || !QDir().mkpath(QFileInfo(path).absolutePath()))
     return false;
   QLockFile lock(path + QStringLiteral(".lock"));
   if (!TakeLock(lock))
     return false;
+  RemoveStoreLeftovers(path);
   const std::optional<QByteArray> old = ReadStoreFile(path);
   if (!old)
     return false;
+  QStringList stored;
+  stored.reserve(valueNames.size());
+  for (const QString& name : valueNames)
+    stored.append(conf::FindValue(*old, name));
+  const QList<QPair<QString, QString>> values = merge(stored);
+  if (values.isEmpty())
+    return true;
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly))
     return false;

@@ -30,5 +30,17 @@ bool WriteStoreValues(const QString& keyPath, const QList<QPair<QString, QString
   return key.status() == QSettings::NoError;
 }
 
+// The registry has no lock that other copies of the game would honour: the read and the write
+// follow each other as closely as they can.
+bool UpdateStoreValues(const QString& keyPath, const QStringList& valueNames,
+                       const StoreMerge& merge) {
+  QStringList stored;
+  stored.reserve(valueNames.size());
+  for (const QString& name : valueNames)
+    stored.append(ReadStoreValue(keyPath, name));
+  const QList<QPair<QString, QString>> values = merge(stored);
+  return values.isEmpty() || WriteStoreValues(keyPath, values);
+}
+
 }  // namespace twinlark::detail
 #endif

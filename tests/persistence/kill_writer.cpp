@@ -1,11 +1,13 @@
-// Writes the records table and a setting over and over, each round tagged with its number,
+// Writes the records values and a setting over and over, each round tagged with its number,
 // until it is killed; with "once" it writes one round and exits. The kill test runs it.
 
+#include <QList>
+#include <QPair>
 #include <QString>
+#include <QStringList>
 #include <cstdlib>
 #include <cstring>
 
-#include "fake_records_panel.h"
 #include "persistence/Registry.h"
 #include "persistence/records.h"
 #include "persistence/settings.h"
@@ -15,14 +17,18 @@ int main(int argc, char** argv) {
     return 2;
   long round = std::strtol(argv[1], nullptr, 10);
   const bool once = argc > 2 && std::strcmp(argv[2], "once") == 0;
-  twinlark::testing::FakeRecordsPanel panel;
-  twinlark::Records records(panel);
   do {
+    // The records table's own kind of write: all twenty values in one step under the lock.
+    QList<QPair<QString, QString>> values;
     for (int r = 0; r < twinlark::kRecordRows; ++r) {
-      panel.names[r] = QStringLiteral("Игрок %1\nстрока %2 = \\").arg(round).arg(r);
-      panel.scores[r] = QString::number(round);
+      values.append({QStringLiteral("SName%1").arg(r),
+                     QStringLiteral("Игрок %1\nстрока %2 = \\").arg(round).arg(r)});
     }
-    records.PutScores();
+    for (int r = 0; r < twinlark::kRecordRows; ++r)
+      values.append({QStringLiteral("SScore%1").arg(r), QString::number(round)});
+    twinlark::UpdateRegStrings(twinlark::HKEY_CURRENT_USER, twinlark::kKeyPath,
+                               {QStringLiteral("SScore0")},
+                               [&](const QStringList&) { return values; });
     twinlark::WriteSettings(static_cast<int16_t>(round % 32768), 1);
     ++round;
   } while (!once);

@@ -9,59 +9,22 @@
 
 #include "fake_records_panel.h"
 #include "persistence/Registry.h"
+#include "persistence/settings.h"
+#include "stored_rows.h"
 #include "temp_store.h"
 
 namespace twinlark {
 
-void PrintTo(const RecordEntry& e, std::ostream* os) {
-  *os << '"' << e.name.toStdString() << "\":\"" << e.score.toStdString() << '"';
-}
-
 namespace {
 
 using testing::FakeRecordsPanel;
+using testing::Get;
+using testing::MakeRows;
+using testing::PanelRows;
+using testing::Rows;
+using testing::StoredRows;
+using testing::StoreFileOf;
 using testing::TempStoreTest;
-
-using Rows = std::array<RecordEntry, kRecordRows>;
-
-QString Get(const QString& name) {
-  return GetRegString(HKEY_CURRENT_USER, kKeyPath, name);
-}
-
-// The ten rows in the store, as the next start reads them.
-Rows StoredRows() {
-  Rows rows;
-  for (int r = 0; r < kRecordRows; ++r) {
-    rows[r] = {Get(QStringLiteral("SName%1").arg(r)), Get(QStringLiteral("SScore%1").arg(r))};
-  }
-  return rows;
-}
-
-Rows PanelRows(const FakeRecordsPanel& panel) {
-  Rows rows;
-  for (int r = 0; r < kRecordRows; ++r)
-    rows[r] = {panel.names[r], panel.scores[r]};
-  return rows;
-}
-
-// Rows from "name:score" texts.
-Rows MakeRows(const QStringList& rows) {
-  Rows out;
-  for (int r = 0; r < kRecordRows && r < rows.size(); ++r) {
-    const qsizetype colon = rows[r].lastIndexOf(u':');
-    out[r] = {rows[r].left(colon), rows[r].mid(colon + 1)};
-  }
-  return out;
-}
-
-QByteArray StoreFileOf(const Rows& rows) {
-  QByteArray file;
-  for (int r = 0; r < kRecordRows; ++r)
-    file += "SName" + QByteArray::number(r) + '=' + rows[r].name.toUtf8() + '\n';
-  for (int r = 0; r < kRecordRows; ++r)
-    file += "SScore" + QByteArray::number(r) + '=' + rows[r].score.toUtf8() + '\n';
-  return file;
-}
 
 class RecordsTest : public TempStoreTest {
  protected:
@@ -202,13 +165,19 @@ TEST_F(RecordsTest, NamesAreReadBeforeTimesAndAnEmptyValueLeavesTheRow) {
   EXPECT_EQ(panel_.scores[1], "17");
 }
 
-TEST_F(RecordsTest, PutScoresWritesTheCaptionsAndReadsThemBack) {
+// A copy that entered nothing since its last read writes no row of its own panel over the
+// stored ones: it shows what the store holds now.
+TEST_F(RecordsTest, PutScoresWithNothingEnteredKeepsTheStoredRows) {
   records_.GetScores();
   panel_.names[4] = "caption only";
-  panel_.scores[4] = "301";
+  Rows other = DefaultRecords();
+  other[2] = {"from elsewhere", "250"};
+  setStoreBytes(StoreFileOf(other));
+  const QByteArray before = storeBytes();
   records_.PutScores();
-  EXPECT_EQ(Get("SName4"), "caption only");
-  EXPECT_EQ(records_.records()[4], (RecordEntry{"caption only", "301"}));
+  EXPECT_EQ(storeBytes(), before);
+  EXPECT_EQ(records_.records(), other);
+  EXPECT_EQ(PanelRows(panel_), other);
 }
 
 // Row 0 with an empty name used to send GetScores and PutScores round without end.
@@ -262,6 +231,26 @@ TEST_F(RecordsTest, HugeStoredTimeDoesNotWrapBelowSixteenBits) {
   ASSERT_TRUE(records_.WriteScore("x", 300));
   EXPECT_EQ(records_.records()[0], (RecordEntry{"x", "300"}));
   EXPECT_EQ(records_.records()[1].name, "a");
+}
+
+// A name typed by hand in Latin-1 and a spoiled later copy of a setting: a start and a close
+// keep the name and the good setting, now written as UTF-8.
+TEST_F(RecordsTest, HandEditedLatin1NameAndTimeSurviveAStartAndAClose) {
+  setStoreBytes("SName0=M\xFCller\nSScore0=120\nTime=180\nTime=\xFF\xFE\n");
+  int16_t timeLimit = 0;
+  int16_t cellShell = 0;
+  ReadSettings(timeLimit, cellShell);
+  records_.GetScores();
+  EXPECT_EQ(timeLimit, 180);
+  EXPECT_EQ(records_.records()[0], (RecordEntry{QStringLiteral("Müller"), "120"}));
+  EXPECT_EQ(panel_.names[0], QStringLiteral("Müller"));
+
+  WriteSettings(timeLimit, cellShell);
+  ASSERT_TRUE(records_.WriteScore("new", 130));
+  const QByteArray after = storeBytes();
+  EXPECT_TRUE(after.contains(QStringLiteral("SName0=Müller\n").toUtf8())) << after.constData();
+  EXPECT_TRUE(after.contains("\nTime=180\n")) << after.constData();
+  EXPECT_EQ(Get("SName1"), "new");
 }
 
 TEST_F(RecordsTest, BlinkingTickFlipsTheBar) {

@@ -18,11 +18,12 @@ void ChangeSettings(MainWindow& w) {
 TEST_F(ShutdownTest, CloseBoxStoresTheSettingsAndRecords) {
   MainWindow& w = Open();
   ChangeSettings(w);
-  Find<QLabel>("rec_n_4").setText(QStringLiteral("Петя"));
+  Store("SName4", QStringLiteral("Петя"));  // another copy's record, stored meanwhile
   EXPECT_TRUE(w.close());
   EXPECT_EQ(Stored("Time"), "120");
   EXPECT_EQ(Stored("CellShell"), "2");
-  EXPECT_EQ(Stored("SName4"), "Петя");
+  EXPECT_EQ(Stored("SName4"), "Петя") << "the close keeps the stored rows";
+  EXPECT_EQ(Text("rec_n_4"), "Петя");
   EXPECT_EQ(processEnds_, 0);
 }
 

@@ -1,0 +1,151 @@
+// Where the store file is found, and what the game clears from beside it.
+
+#include <fcntl.h>
+#include <ftw.h>
+#include <sys/stat.h>
+#include <sys/time.h>
+#include <unistd.h>
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QLockFile>
+#include <QString>
+#include <QStringList>
+
+#include "persistence/Registry.h"
+#include "temp_store.h"
+
+namespace twinlark {
+namespace {
+
+using testing::TempStoreTest;
+
+QString Get(const QString& name) {
+  return GetRegString(HKEY_CURRENT_USER, kKeyPath, name);
+}
+void Put(const QString& name, const QString& data) {
+  PutRegString(HKEY_CURRENT_USER, kKeyPath, name, data);
+}
+
+bool ExistsAsBytes(const QByteArray& path) {
+  struct stat info {};
+  return ::stat(path.constData(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+// Qt cannot name what lies below a folder that is not UTF-8, so the test removes it by its bytes.
+void RemoveTree(const QByteArray& path) {
+  ::nftw(
+      path.constData(),
+      [](const char* entry, const struct stat*, int, FTW*) { return ::remove(entry); }, 16,
+      FTW_DEPTH | FTW_PHYS);
+}
+
+class StoreFolderTest : public TempStoreTest {
+ protected:
+  void SetUp() override {
+    TempStoreTest::SetUp();
+    savedHome_ = qgetenv("HOME");
+  }
+  void TearDown() override {
+    qputenv("HOME", savedHome_);
+    TempStoreTest::TearDown();
+  }
+
+ private:
+  QByteArray savedHome_;
+};
+
+// A byte that is not UTF-8 in the folder's name: the game reads and writes that very folder,
+// not one named with U+FFFD in its place.
+TEST_F(StoreFolderTest, FolderWhoseNameIsNotUtf8IsFound) {
+  const QByteArray root = QFile::encodeName(dir_.path());
+  const struct {
+    const char* what;
+    QByteArray xdg;
+    QByteArray home;
+    QByteArray file;
+  } cases[] = {
+      {"config home", root + "/conf\xFF", "", root + "/conf\xFF/Kestavon/Twinlark.conf"},
+      {"home", "", root + "/h\xE9", root + "/h\xE9/.config/Kestavon/Twinlark.conf"},
+      {"inside a folder that exists", root + "/exists\xC0/deeper", "",
+       root + "/exists\xC0/deeper/Kestavon/Twinlark.conf"},
+  };
+  ASSERT_EQ(::mkdir((root + "/exists\xC0").constData(), 0755), 0);
+  for (const auto& c : cases) {
+    qputenv("XDG_CONFIG_HOME", c.xdg);
+    qputenv("HOME", c.home);
+    EXPECT_EQ(Get("Time"), QString()) << c.what;
+    Put("Time", "60");
+    Put("SName0", QStringLiteral("Пётр"));
+    EXPECT_TRUE(ExistsAsBytes(c.file)) << c.what;
+    EXPECT_EQ(Get("Time"), "60") << c.what;
+    EXPECT_EQ(Get("SName0"), QStringLiteral("Пётр")) << c.what;
+  }
+  for (const QString& entry : QDir(dir_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot))
+    EXPECT_FALSE(entry.contains(QChar(0xFFFD))) << entry.toStdString();
+  for (const QByteArray& made : {root + "/conf\xFF", root + "/h\xE9", root + "/exists\xC0"})
+    RemoveTree(made);
+}
+
+class LeftoversTest : public TempStoreTest {
+ protected:
+  QString folder() const { return configHome() + QStringLiteral("/Kestavon/"); }
+  void Make(const QString& name, int ageSeconds) const {
+    QFile file(folder() + name);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("Time=1\n");
+    file.close();
+    Age(name, ageSeconds);
+  }
+  void Age(const QString& name, int ageSeconds) const {
+    timeval now{};
+    ::gettimeofday(&now, nullptr);
+    now.tv_sec -= ageSeconds;
+    const timeval times[2] = {now, now};
+    ASSERT_EQ(::utimes(QFile::encodeName(folder() + name).constData(), times), 0);
+  }
+  QStringList Files() const {
+    return QDir(folder()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+  }
+};
+
+TEST_F(LeftoversTest, NextWriteRemovesOnlyTheGamesOwnStaleLeftovers) {
+  setStoreBytes("Time=60\n");
+  Make("Twinlark.conf.AbCdEf", 120);       // a save killed two minutes ago
+  Make("Twinlark.conf.lock.rmlock", 120);  // a lock clearing that was killed
+  Make("Twinlark.conf.QwErTy", 10);        // perhaps another copy's save right now
+  Make("Twinlark.conf.backup", 120);       // kept by hand
+  Make("Twinlark.conf.AbCdEfG", 120);      // not the save's name
+  Make("Twinlark.conf.Ab1dEf", 120);       // not the save's name
+  Make("Other.conf.AbCdEf", 120);          // another program's
+  Make("notes.txt", 120);
+
+  Put("Time", "90");
+
+  EXPECT_EQ(Files(), QStringList({"Other.conf.AbCdEf", "Twinlark.conf", "Twinlark.conf.Ab1dEf",
+                                  "Twinlark.conf.AbCdEfG", "Twinlark.conf.QwErTy",
+                                  "Twinlark.conf.backup", "notes.txt"}));
+  EXPECT_EQ(Get("Time"), "90");
+}
+
+TEST_F(LeftoversTest, LiveLockIsNeverRemovedHoweverOld) {
+  setStoreBytes("Time=60\n");
+  QLockFile live(folder() + "Twinlark.conf.lock.rmlock");
+  ASSERT_TRUE(live.tryLock(0));
+  Age("Twinlark.conf.lock.rmlock", 3600);
+  Put("Time", "90");
+  EXPECT_TRUE(Files().contains("Twinlark.conf.lock.rmlock"));
+  EXPECT_TRUE(live.isLocked());
+  EXPECT_EQ(Get("Time"), "90");
+}
+
+TEST_F(LeftoversTest, ReadsRemoveNothing) {
+  setStoreBytes("Time=60\n");
+  Make("Twinlark.conf.AbCdEf", 120);
+  EXPECT_EQ(Get("Time"), "60");
+  EXPECT_TRUE(Files().contains("Twinlark.conf.AbCdEf"));
+}
+
+}  // namespace
+}  // namespace twinlark
