@@ -4,6 +4,7 @@
 #   make bench  run the benchmarks (Release build), then the start-up and idle figures on Xvfb
 #   make fuzz   fuzz the store reader for FUZZ_SECONDS (default 300)
 #   make package  build the Debian package twinlark_<version>_amd64.deb (Release build)
+#   make soak   a monkey against the real game under Xvfb for MINUTES (default 30)
 
 BUILD       ?= build
 ASAN_BUILD  ?= build-asan
@@ -12,9 +13,10 @@ FUZZ_BUILD  ?= build-fuzz
 PACKAGE_BUILD ?= build-package
 JOBS        ?= $(shell nproc)
 FUZZ_SECONDS ?= 300
+MINUTES     ?= 30
 CMAKE_GEN   := -G Ninja
 
-.PHONY: all setup build run test test-normal test-asan test-fuzz bench fuzz package clean
+.PHONY: all setup build run test test-normal test-asan test-fuzz bench fuzz package soak clean
 
 all: build
 
@@ -68,6 +70,12 @@ package: setup
 	  -DCMAKE_EXE_LINKER_FLAGS="-Wl,-z,relro,-z,now"
 	cmake --build $(PACKAGE_BUILD) -j $(JOBS)
 	cd $(PACKAGE_BUILD) && cpack -G DEB
+
+# Logs of the games that reported something stay in $(ASAN_BUILD)/soak.
+soak: setup $(ASAN_BUILD)/build.ninja
+	cmake --build $(ASAN_BUILD) -j $(JOBS) --target twinlark
+	dbus-run-session -- ./tools/soak.sh $(MINUTES) "$(ASAN_BUILD)/app/twinlark" tests/lsan.supp \
+	  "$(ASAN_BUILD)/soak"
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD) $(FUZZ_BUILD) $(PACKAGE_BUILD)
