@@ -49,6 +49,9 @@ void Game::NewGame() {
     }
   }
   SetTimer(Timer::starting, true);
+  // The sweep keeps the menus off from the deal on, not from its first step: a menu chosen in
+  // between would open a panel that the sweep's end then plays behind.
+  view_.DisableElements();
 }
 
 }  // namespace twinlark

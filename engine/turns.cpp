@@ -85,6 +85,8 @@ void Game::CellWinable() {
   }
   SetTimer(Timer::finishing, true);
   SetTimer(Timer::timer, false);
+  // As at the deal: no menu between the last pair and the sweep's first step.
+  view_.DisableElements();
   state_.board[1] = 0;
   state_.ii[1] = false;
   state_.ii[2] = false;

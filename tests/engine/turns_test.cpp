@@ -146,8 +146,9 @@ TEST_F(TurnsTest, LastPairWinsStopsTheClockAndKeepsTheBoard) {
   Press(55);
   view.Take();
   Press(56);
-  EXPECT_EQ(view.Take(), (std::vector<std::string>{"cover 56 off", "face 56 on",
-                                                   "timer finishing on", "timer timer off"}));
+  EXPECT_EQ(view.Take(),
+            (std::vector<std::string>{"cover 56 off", "face 56 on", "timer finishing on",
+                                      "timer timer off", "menus off"}));
   EXPECT_EQ(game.state().elapsed, 7);
   EXPECT_EQ(game.state().board[1], 0);
   EXPECT_FALSE(game.gameRunning());

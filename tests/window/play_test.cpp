@@ -27,7 +27,7 @@ TEST_F(CloseRuleTest, EveryCloseButtonDealsWhenNoGameRuns) {
     for (const char* name : {"about_box", "result_box", "param_box", "records_box", "Shape2"}) {
       EXPECT_FALSE(Shown(name)) << name;
     }
-    EXPECT_EQ(MenusEnabled(), (std::array{true, true, true}));
+    EXPECT_EQ(MenusEnabled(), (std::array{false, false, false})) << "the sweep keeps them off";
     EXPECT_FALSE(Timer("blinking").Enabled());
     EXPECT_TRUE(Timer("timer").Enabled()) << "the clock runs through the opening sweep";
     EXPECT_TRUE(Timer("starting").Enabled());
@@ -189,6 +189,32 @@ TEST_F(PanelDuringPlayTest, ClosingSweepKeepsTheMenusDisabled) {
     ASSERT_LT(++steps, 100);
   }
   EXPECT_TRUE(Shown("result_box"));
+}
+
+// A menu chosen before a sweep's first step used to open its panel and leave the sweep's end
+// to start the clock and the menus behind it.
+TEST_F(PanelDuringPlayTest, NoMenuOpensBeforeASweepsFirstStep) {
+  for (const char* menu : {"Options", "Records", "NewG"}) {
+    SCOPED_TRACE(menu);
+    Open();
+    Click("btn_cls_0");
+    ClickMenu(menu);
+    RunSweep("starting");
+    EXPECT_FALSE(Shown("param_box"));
+    EXPECT_FALSE(Shown("records_box"));
+    EXPECT_TRUE(Timer("timer").Enabled());
+
+    for (int16_t pair = 1; pair <= kPairs; ++pair) {
+      const auto [a, b] = CellsOf(pair);
+      PressCell(a);
+      PressCell(b);
+    }
+    ClickMenu(menu);
+    RunSweep("finishing");
+    EXPECT_TRUE(Shown("result_box")) << "the win is not lost to a new deal";
+    EXPECT_FALSE(Shown("param_box"));
+    EXPECT_FALSE(Shown("records_box"));
+  }
 }
 
 }  // namespace
