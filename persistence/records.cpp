@@ -176,7 +176,7 @@ std::optional<int> Records::Save() {
         }
         for (const RecordEntry& entry : entered_)
           newest = InsertRow(merged, entry);
-        QList<QPair<QString, QString>> values = ValuesOf(merged);
+        const QList<QPair<QString, QString>> values = ValuesOf(merged);
         const bool unchanged =
             std::equal(values.begin(), values.end(), stored.begin(), stored.end(),
                        [](const auto& value, const QString& text) { return value.second == text; });
