@@ -115,7 +115,7 @@ check_store() {
 
 release_buttons() {
   local button
-  for button in 1 2 3 8 9; do
+  for button in 1 2 3 4 5 8 9; do
     xdotool mouseup "$button"
   done
 }
@@ -131,7 +131,7 @@ step() {
   local x=$1 y=$2 w=$3 h=$4
   local px=$((x + RANDOM % (w + 16) - 8)) py=$((y + RANDOM % (h + 16) - 8))
   local button
-  button=$(pick 1 1 1 2 3 8 9)
+  button=$(pick 1 1 1 2 3 4 5 8 9)
   case $((RANDOM % 20)) in
     0 | 1 | 2) xdotool mousemove "$px" "$py" ;;
     3 | 4 | 5 | 6) xdotool mousemove "$px" "$py" click "$button" ;;
@@ -154,6 +154,8 @@ step() {
       if ((RANDOM % 12 == 0)); then
         close_window  # the close box, through the window manager
         sent_close=1
+      elif ((RANDOM % 12 == 0)); then
+        xdotool mousemove $((x + 200)) $((y + 8)) click 1  # where "Выход" stands
       else
         xdotool mousemove "$px" "$py"
       fi
