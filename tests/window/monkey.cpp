@@ -7,6 +7,7 @@
 #include <QList>
 #include <QMenuBar>
 #include <QTest>
+#include <QWheelEvent>
 #include <QWindow>
 #include <algorithm>
 #include <optional>
@@ -87,7 +88,17 @@ void Monkey::Mouse() {
                             .arg(point.x())
                             .arg(point.y())
                             .arg(target->objectName());
-  switch (Pick(5)) {
+  switch (Pick(6)) {
+    case 5: {
+      Note(QStringLiteral("wheel ") + where);
+      QWidget* under = test_.window().childAt(point);
+      QWidget* receiver = under != nullptr ? under : &test_.window();
+      QWheelEvent wheel(receiver->mapFrom(&test_.window(), QPointF(point)),
+                        test_.window().mapToGlobal(QPointF(point)), {},
+                        {0, Pick(2) == 0 ? 120 : -120}, {}, modifiers, Qt::NoScrollPhase, false);
+      QApplication::sendEvent(receiver, &wheel);
+      break;
+    }
     case 0:
       Note(QStringLiteral("press ") + where);
       QTest::mousePress(window, button, modifiers, point);
