@@ -97,7 +97,7 @@ check_store() {
     }
     END {
       for (n in seen) if (seen[n] > 1) bad = bad " twice:" n
-      if ("Time" in last && (last["Time"] !~ /^[0-9]+$/ || last["Time"] % 60 || last["Time"] > 540))
+      if ("Time" in last && (last["Time"] !~ /^[0-9]+$/ || last["Time"] % 60 || last["Time"] + 0 > 540))
         bad = bad " Time=" last["Time"]
       if ("CellShell" in last && last["CellShell"] !~ /^[012]$/)
         bad = bad " CellShell=" last["CellShell"]
@@ -120,10 +120,11 @@ release_buttons() {
   done
 }
 
-# What the close box does: the window manager asks the window to close.
+# What the close box does: the window manager asks the window to close. A context menu open in
+# a text box holds the keyboard, so Escape closes that first.
 close_window() {
   release_buttons
-  xdotool windowactivate --sync "$window" key alt+F4
+  xdotool key Escape windowactivate --sync "$window" key alt+F4
 }
 
 # One random step against the window at (x, y), w wide and h high.
@@ -197,11 +198,13 @@ while (($(date +%s) < deadline)); do
   done
   if kill -0 "$game_pid" 2>/dev/null; then
     # The time is up: the last game ends through its close box.
-    close_window 2>/dev/null
     sent_close=1
-    for _ in $(seq 100); do
-      kill -0 "$game_pid" 2>/dev/null || break
-      sleep 0.1
+    for _ in $(seq 10); do
+      close_window 2>/dev/null
+      for _ in $(seq 10); do
+        kill -0 "$game_pid" 2>/dev/null || break 2
+        sleep 0.1
+      done
     done
     if kill -0 "$game_pid" 2>/dev/null; then
       hangs=$((hangs + 1))
