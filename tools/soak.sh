@@ -65,9 +65,21 @@ if ! xdpyinfo >/dev/null 2>&1; then
   echo "soak: no X server on $display" >&2
   exit 2
 fi
-openbox --sm-disable >"$out/openbox.log" 2>&1 &
-pids+=($!)
-sleep 1
+wm_pid=""
+wm_restarts=0
+# The window manager; started again when it has gone (openbox can trip over the key maps that
+# xdotool changes to type characters the keyboard lacks).
+ensure_wm() {
+  if [ -n "$wm_pid" ] && kill -0 "$wm_pid" 2>/dev/null; then
+    return
+  fi
+  [ -z "$wm_pid" ] || wm_restarts=$((wm_restarts + 1))
+  openbox --sm-disable >>"$out/openbox.log" 2>&1 &
+  wm_pid=$!
+  pids+=("$wm_pid")
+  sleep 1
+}
+ensure_wm
 
 export HOME=$home XDG_CONFIG_HOME=$home/config XDG_RUNTIME_DIR=$work/run
 mkdir -p -m 0700 "$XDG_RUNTIME_DIR"
@@ -113,6 +125,18 @@ check_store() {
     }' "$store"
 }
 
+# X, Y, WIDTH and HEIGHT of the window's client area on the screen. xwininfo's absolute place
+# is the client's; xdotool's leaves out the window manager's frame.
+geometry() {
+  local info
+  info=$(xwininfo -id "$1" 2>/dev/null) || return 1
+  X=$(awk '/Absolute upper-left X:/ { print $4 }' <<<"$info")
+  Y=$(awk '/Absolute upper-left Y:/ { print $4 }' <<<"$info")
+  WIDTH=$(awk '/Width:/ { print $2 }' <<<"$info")
+  HEIGHT=$(awk '/Height:/ { print $2 }' <<<"$info")
+  [ -n "$X" ] && [ -n "$WIDTH" ]
+}
+
 release_buttons() {
   local button
   for button in 1 2 3 4 5 8 9; do
@@ -123,14 +147,16 @@ release_buttons() {
 # What the close box does: the window manager asks the window to close. A context menu open in
 # a text box holds the keyboard, so Escape closes that first.
 close_window() {
+  ensure_wm
   release_buttons
   xdotool key Escape windowactivate --sync "$window" key alt+F4
 }
 
-# One random step against the window at (x, y), w wide and h high.
+# One random step against the window's client area at (x, y), w wide and h high. The pointer
+# stays inside it: on the desktop or the frame, openbox's own menus would take the clicks.
 step() {
   local x=$1 y=$2 w=$3 h=$4
-  local px=$((x + RANDOM % (w + 16) - 8)) py=$((y + RANDOM % (h + 16) - 8))
+  local px=$((x + RANDOM % w)) py=$((y + RANDOM % h))
   local button
   button=$(pick 1 1 1 2 3 4 5 8 9)
   case $((RANDOM % 20)) in
@@ -139,8 +165,8 @@ step() {
     7) xdotool mousemove "$px" "$py" click --repeat 2 --delay 40 "$button" ;;
     8) xdotool mousemove "$px" "$py" mousedown "$button" ;;
     9) xdotool mouseup "$button" ;;
-    10) xdotool mousemove "$px" "$py" mousedown "$button" mousemove $((px + RANDOM % 40 - 20)) \
-          $((py + RANDOM % 40 - 20)) mouseup "$button" ;;
+    10) xdotool mousemove "$px" "$py" mousedown "$button" mousemove $((x + RANDOM % w)) \
+          $((y + RANDOM % h)) mouseup "$button" ;;
     11 | 12) xdotool key "$(pick Tab Return Escape Left Right Up Down space BackSpace Delete \
           Home End ISO_Left_Tab F1 F10 Menu)" ;;
     13) xdotool key "$(pick ctrl+a ctrl+c ctrl+v ctrl+x ctrl+z shift+Insert alt+n alt+o \
@@ -167,6 +193,7 @@ step() {
 deadline=$(($(date +%s) + minutes * 60))
 echo "soak: seed $seed, $minutes minutes on $display, logs in $out"
 while (($(date +%s) < deadline)); do
+  ensure_wm
   starts=$((starts + 1))
   log="$out/game-$starts.log"
   found_before=${#found[@]}
@@ -191,7 +218,7 @@ while (($(date +%s) < deadline)); do
   fi
   while [ -n "$window" ] && kill -0 "$game_pid" 2>/dev/null && (($(date +%s) < deadline)); do
     if ((events % 25 == 0)) || [ -z "${WIDTH:-}" ]; then
-      eval "$(xdotool getwindowgeometry --shell "$window" 2>/dev/null)" || break
+      geometry "$window" || break
     fi
     step "$X" "$Y" "$WIDTH" "$HEIGHT" 2>/dev/null
     events=$((events + 1))
@@ -239,7 +266,8 @@ done
 
 echo "soak: seed $seed: $starts starts, $events events, $closes closes by the close box," \
   "$exits other exits with success (\"Выход\"), $crashes failed exits, $hangs hangs," \
-  "$reports sanitizer reports, $bad_stores bad store files"
+  "$reports sanitizer reports, $bad_stores bad store files; the window manager restarted" \
+  "$wm_restarts times"
 for line in "${found[@]}"; do
   echo "soak: $line"
 done
