@@ -85,7 +85,7 @@ export HOME=$home XDG_CONFIG_HOME=$home/config XDG_RUNTIME_DIR=$work/run
 mkdir -p -m 0700 "$XDG_RUNTIME_DIR"
 export PATH="$work/bin:$PATH" BROWSER=true QT_QPA_PLATFORM=xcb
 export ASAN_OPTIONS=detect_leaks=1:handle_abort=1
-export LSAN_OPTIONS="suppressions=$suppressions:print_suppressions=0"
+export LSAN_OPTIONS="suppressions='$suppressions':print_suppressions=0"
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 starts=0 events=0 closes=0 exits=0 crashes=0 hangs=0 reports=0 bad_stores=0 sent_close=0
