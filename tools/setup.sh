@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-svg-dev qt6-qpa-plugins qt6-translations-l10n libxcb1-dev
   libgtest-dev libgmock-dev libbenchmark-dev pkg-config
   fonts-liberation2
-  xvfb xdotool imagemagick x11-utils openbox dbus-daemon
+  xvfb xdotool imagemagick x11-utils openbox
   dpkg-dev file desktop-file-utils appstream lintian man-db
   dbus-daemon dbus-bin at-spi2-core python3-gi gir1.2-atspi-2.0 python3-pyatspi
 )
