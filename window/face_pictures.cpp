@@ -8,17 +8,17 @@
 namespace twinlark {
 
 void FacePictures::Show(int16_t cell, int16_t pair) {
-  pair_[static_cast<std::size_t>(cell)] = pair;
+  board_.SetShownPair(cell, pair);
   found_[static_cast<std::size_t>(cell)] = false;
   Apply(cell);
 }
 
 void FacePictures::MarkFound(int16_t cell) {
-  const int16_t pair = pair_[static_cast<std::size_t>(cell)];
+  const int16_t pair = board_.shownPair(cell);
   if (pair == 0)
     return;
   for (int16_t other = 1; other <= kBoardCells; ++other) {
-    if (pair_[static_cast<std::size_t>(other)] == pair) {
+    if (board_.shownPair(other) == pair) {
       found_[static_cast<std::size_t>(other)] = true;
       Apply(other);
     }
@@ -32,7 +32,7 @@ void FacePictures::SetRatio(qreal ratio) {
   plain_ = {};
   marked_ = {};
   for (int16_t cell = 1; cell <= kBoardCells; ++cell) {
-    if (pair_[static_cast<std::size_t>(cell)] != 0)
+    if (board_.shownPair(cell) != 0)
       Apply(cell);
   }
 }
@@ -45,7 +45,7 @@ const QPixmap& FacePictures::Picture(int16_t pair, bool found) {
 }
 
 void FacePictures::Apply(int16_t cell) {
-  const int16_t pair = pair_[static_cast<std::size_t>(cell)];
+  const int16_t pair = board_.shownPair(cell);
   board_.face(cell)->setPixmap(Picture(pair, found_[static_cast<std::size_t>(cell)]));
 }
 

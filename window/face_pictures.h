@@ -15,9 +15,9 @@ namespace twinlark {
 // afresh.
 class FacePictures {
  public:
-  explicit FacePictures(const Board& board) : board_(board) {}
+  explicit FacePictures(Board& board) : board_(board) {}
 
-  // SetFacePicture: the cell shows the plain face of its pair.
+  // SetFacePicture: the cell shows the plain face of its pair; the board keeps which pair.
   void Show(int16_t cell, int16_t pair);
   // The cell and the other cell of its pair show the found face.
   void MarkFound(int16_t cell);
@@ -30,11 +30,10 @@ class FacePictures {
   const QPixmap& Picture(int16_t pair, bool found);
   void Apply(int16_t cell);
 
-  const Board& board_;
+  Board& board_;
   qreal ratio_ = 1.0;
   std::array<QPixmap, kPairs + 1> plain_;  // icn(1..28); 0 unused
   std::array<QPixmap, kPairs + 1> marked_;
-  std::array<int16_t, kBoardCells + 1> pair_{};
   std::array<bool, kBoardCells + 1> found_{};
 };
 

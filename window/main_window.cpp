@@ -255,7 +255,6 @@ void MainWindow::ShowFace(int16_t cell, bool visible) {
 // The faces are rendered at the first deal, not at start-up, and kept for every later deal.
 void MainWindow::SetFacePicture(int16_t cell, int16_t pair) {
   faces_->Show(cell, pair);
-  board_->SetShownPair(cell, pair);
 }
 
 void MainWindow::HidePanels() {
