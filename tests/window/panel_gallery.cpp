@@ -216,6 +216,20 @@ int main(int argc, char** argv) {
   }
   ok &= RunSweep(timers, "finishing");
   save("05_result_win.png", window);
+  {
+    // The name box as a player typing sees it: focused, its text selected, then the caret.
+    auto* name = window.findChild<QLineEdit*>(QStringLiteral("thename"));
+    name->setFocus();
+    name->selectAll();
+    QCoreApplication::processEvents();
+    save("05_result_win_name_selected.png", window);
+    name->setText(QStringLiteral("Ёжик Petrov"));
+    name->setCursorPosition(4);
+    QCoreApplication::processEvents();
+    save("05_result_win_name_caret.png", window);
+    name->setText(QStringLiteral("Я"));
+    window.setFocus();
+  }
 
   Click(Find(window, "btn_rec"));
   Tick(timers, "blinking");  // the row shows after its first half second hidden
