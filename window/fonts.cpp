@@ -4,10 +4,27 @@
 
 namespace twinlark {
 
-QFont PanelFont() {
+namespace {
+
+// On Windows the game's own fonts are asked for first. Elsewhere Liberation Sans is named alone,
+// as the button captions ask for it: each missing name in a list costs a font-config look-up
+// for every new size and weight, and equal requests share one loaded font.
+QFont SansFont([[maybe_unused]] const QStringList& windowsFamilies) {
   QFont font;
-  font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
-                    QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+#if defined(Q_OS_WIN)
+  font.setFamilies(windowsFamilies);
+#else
+  font.setFamilies({QStringLiteral("Liberation Sans")});
+  font.setStyleHint(QFont::SansSerif);
+#endif
+  return font;
+}
+
+}  // namespace
+
+QFont PanelFont() {
+  QFont font = SansFont({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
+                         QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
   font.setPixelSize(11);
   return font;
 }
@@ -19,8 +36,7 @@ QFont PanelBoldFont() {
 }
 
 QFont HeadingFont() {
-  QFont font;
-  font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
+  QFont font = SansFont({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
   font.setPixelSize(16);
   font.setBold(true);
   return font;
