@@ -17,7 +17,7 @@ inline constexpr int kCoverStyles = 3;
 QPixmap Face(int pair, qreal dpr);  // pair 1..28, 33 × 33 logical px
 QPixmap Cover(int style, bool hover,
               qreal dpr);       // style 0..2: img_n (hover false) or img_o, 32 × 32
-QPixmap Background(qreal dpr);  // 375 × 288, the panels' background
+QPixmap Background(qreal dpr);  // 257 × 225, the panels' background, opaque
 QPixmap PanelIcon(qreal dpr);   // 32 × 32, icon(k) on the panels
 QIcon AppIcon();                // window icon: each size read when it is asked for
 QCursor LinkCursor(qreal dpr);  // pointing hand, hot spot (5, 0)

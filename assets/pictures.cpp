@@ -13,9 +13,17 @@ constexpr int kFaces = 28;
 constexpr int kStyles = 3;
 constexpr QSize kFaceSize{33, 33};
 constexpr QSize kCoverSize{32, 32};
-constexpr QSize kBackgroundSize{375, 288};
+// The background's canvas is larger than a panel; only the panel's own 257 × 225 from the top
+// left corner is ever seen, so only that part is kept.
+constexpr QSize kBackgroundCanvas{375, 288};
+constexpr QSize kBackgroundShown{257, 225};
 constexpr QSize kIconSize{32, 32};
 constexpr QSize kCursorSize{32, 32};
+
+QSize DeviceSize(const QSize& logical, qreal dpr) {
+  return {qRound(logical.width() * dpr), qRound(logical.height() * dpr)};
+}
+
 }  // namespace
 
 QString FaceSource(int pair) {
@@ -60,8 +68,11 @@ const std::vector<Picture>& Pictures() {
     }
     all.push_back({QStringLiteral("background"),
                    QStringLiteral(":/artwork/background.svg"),
-                   kBackgroundSize,
-                   {}});
+                   kBackgroundShown,
+                   {},
+                   Copies::oneAndTwo,
+                   kBackgroundCanvas,
+                   Qt::white});
     all.push_back({QStringLiteral("panel_icon"), FaceSource(kFaces), kIconSize, {}});
     all.push_back({QStringLiteral("link_cursor"),
                    QStringLiteral(":/artwork/link_cursor.svg"),
@@ -82,7 +93,8 @@ const Picture* FindPicture(const QString& name) {
 }
 
 QImage RenderPicture(const Picture& picture, qreal dpr) {
-  const QSize device(qRound(picture.logical.width() * dpr), qRound(picture.logical.height() * dpr));
+  const QSize device = DeviceSize(picture.logical, dpr);
+  const QSize drawn = picture.canvas.isEmpty() ? device : DeviceSize(picture.canvas, dpr);
   QImage image(device, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
   QSvgRenderer renderer(picture.source);
@@ -92,13 +104,24 @@ QImage RenderPicture(const Picture& picture, qreal dpr) {
     return {};
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);
-  renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(device)));
+  renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(drawn)));
   painter.end();
+  if (picture.backdrop.isValid()) {
+    // Composed as a panel composed it on screen: the transparent rendering over the colour.
+    QImage opaque(device, QImage::Format_RGB32);
+    opaque.fill(picture.backdrop);
+    QPainter over(&opaque);
+    over.drawImage(0, 0, image);
+    over.end();
+    image = std::move(opaque);
+  }
   image.setDevicePixelRatio(dpr);
   return image;
 }
 
 bool SavePrerendered(const QImage& premultiplied, const QString& path) {
+  if (!premultiplied.hasAlphaChannel())
+    return premultiplied.save(path, "PNG");
   QImage stored = premultiplied.convertToFormat(QImage::Format_ARGB32_Premultiplied);
   return stored.reinterpretAsFormat(QImage::Format_ARGB32) && stored.save(path, "PNG");
 }
@@ -107,6 +130,11 @@ QImage LoadPrerendered(const QString& path, qreal dpr) {
   QImage stored(path);
   if (stored.isNull())
     return {};
+  if (!stored.hasAlphaChannel()) {
+    stored = std::move(stored).convertToFormat(QImage::Format_RGB32);
+    stored.setDevicePixelRatio(dpr);
+    return stored;
+  }
   stored = std::move(stored).convertToFormat(QImage::Format_ARGB32);
   if (!stored.reinterpretAsFormat(QImage::Format_ARGB32_Premultiplied))
     return {};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QImage>
 #include <QRectF>
 #include <QSize>
@@ -19,13 +20,19 @@ struct Picture;
 bool HasCopy(const Picture& picture, int scale);  // a copy at ratio scale (1 or 2)?
 
 // One picture of the game as it is drawn from its vector source: the source's resource path,
-// its size in logical pixels, and the part of the source's canvas it shows (empty: all of it).
+// its size in logical pixels, the part of the source's canvas it shows (empty: all of it), and
+// for a picture of which only the top left part is ever seen, the whole canvas's size (it is
+// drawn at that size and cut, so each pixel kept is the one the whole picture has).
+// A picture with a backdrop, the colour it is always drawn over, comes composed over that
+// colour, opaque, so that drawing it is a plain copy.
 struct Picture {
   QString name;  // also the name of its pre-rendered copies, NAME@1x.png and NAME@2x.png
   QString source;
   QSize logical;
   QRectF view;
   Copies copies = Copies::oneAndTwo;
+  QSize canvas{};
+  QColor backdrop{};
 };
 
 // The desktop icon is face 28's tile without the margin the board needs, so that the bird stays
@@ -41,13 +48,14 @@ Picture AppIconPicture(int side);          // the window icon at side × side pi
 const std::vector<Picture>& Pictures();    // every picture, each name once
 const Picture* FindPicture(const QString& name);
 
-// The picture rendered from its source at logical size × dpr, premultiplied, with that device
-// pixel ratio set; a null image when the source cannot be read.
+// The picture rendered from its source at logical size × dpr, premultiplied (opaque RGB32 for a
+// picture with a backdrop), with that device pixel ratio set; a null image when the source
+// cannot be read.
 QImage RenderPicture(const Picture& picture, qreal dpr);
 
 // A pre-rendered copy keeps the premultiplied pixels exactly as rendered: they are stored in
 // the PNG as they are, not converted to straight alpha and back, which could move a value of
-// a half-transparent pixel by one.
+// a half-transparent pixel by one. An opaque picture is stored as RGB and read back as RGB32.
 bool SavePrerendered(const QImage& premultiplied, const QString& path);
 QImage LoadPrerendered(const QString& path, qreal dpr);  // null when it cannot be read
 

@@ -49,7 +49,7 @@ std::vector<Picture> EveryPicture() {
                           {32, 32}});
     }
   }
-  pictures.push_back({QStringLiteral("background"), Background, {375, 288}});
+  pictures.push_back({QStringLiteral("background"), Background, {257, 225}});
   pictures.push_back({QStringLiteral("panel icon"), PanelIcon, {32, 32}});
   pictures.push_back({QStringLiteral("link cursor"),
                       [](qreal dpr) { return LinkCursor(dpr).pixmap(); },

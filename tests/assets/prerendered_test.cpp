@@ -2,8 +2,10 @@
 
 #include <QIcon>
 #include <QImage>
+#include <QPainter>
 #include <QPixmap>
 #include <QString>
+#include <QSvgRenderer>
 #include <string>
 
 #include "assets/artwork.h"
@@ -52,10 +54,38 @@ TEST(PrerenderedCopies, FacesComeFromTheSheetAsRendered) {
 TEST(PrerenderedCopies, OtherRatiosDrawFromTheSource) {
   for (const qreal dpr : {1.25, 1.5, 3.0}) {
     SCOPED_TRACE(dpr);
-    EXPECT_EQ(Premultiplied(Background(dpr)), RenderPicture(*FindPicture("background"), dpr));
+    EXPECT_EQ(Premultiplied(Background(dpr)),
+              RenderPicture(*FindPicture("background"), dpr)
+                  .convertToFormat(QImage::Format_ARGB32_Premultiplied));
     EXPECT_EQ(Premultiplied(Face(5, dpr)), RenderPicture(*FindPicture(FacePictureName(5)), dpr));
     EXPECT_EQ(Premultiplied(Cover(1, true, dpr)),
               RenderPicture(*FindPicture(CoverName(1, true)), dpr));
+  }
+}
+
+// The panels show only the top left 257 × 225 of the background's 375 × 288 canvas, over
+// white: the picture kept is exactly that part of the whole canvas drawn over white.
+TEST(PanelBackground, IsTheShownPartOfTheCanvasOverWhite) {
+  for (const qreal dpr : {1.0, 1.5, 2.0}) {
+    SCOPED_TRACE(dpr);
+    QImage canvas(QSize(qRound(375 * dpr), qRound(288 * dpr)), QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(Qt::transparent);
+    QSvgRenderer source(QStringLiteral(":/artwork/background.svg"));
+    ASSERT_TRUE(source.isValid());
+    QPainter drawing(&canvas);
+    drawing.setRenderHint(QPainter::Antialiasing);
+    source.render(&drawing, QRectF(QPointF(0, 0), QSizeF(canvas.size())));
+    drawing.end();
+
+    QImage shown(QSize(qRound(257 * dpr), qRound(225 * dpr)), QImage::Format_RGB32);
+    QPainter panel(&shown);
+    panel.fillRect(shown.rect(), Qt::white);
+    panel.drawImage(0, 0, canvas);
+    panel.end();
+
+    const QImage kept = Background(dpr).toImage();
+    EXPECT_FALSE(kept.hasAlphaChannel());
+    EXPECT_EQ(kept.convertToFormat(QImage::Format_RGB32), shown);
   }
 }
 
