@@ -10,11 +10,16 @@ namespace twinlark {
 // halves the cut would part is dropped whole. Qt's own Tab chain leaves it out (a click or the
 // result panel's keys give it the focus), so hiding a focused button does not hand it the focus
 // and select its text.
+// The box paints its white field and black border itself: a style sheet would give the game a
+// style of its own to build at start-up and keep in memory, for one box that a win shows.
 class NameBox : public QLineEdit {
   Q_OBJECT
 
  public:
   explicit NameBox(QWidget* parent);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   void DropBrokenHalf();
