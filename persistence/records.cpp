@@ -82,10 +82,14 @@ Records::Records(RecordsPanel& panel) : panel_(panel) {}
 // nothing) gets one round of writing the panel and reading it back, never more: PutScores
 // reads the rows without coming back here. A first start still stores and loads the defaults.
 void Records::GetScores() {
+  if (ReadScores())
+    PutScores();
+}
+
+bool Records::ReadScores() {
   ReadRows();
   stored_ = Captions();
-  if (records_[0].name.isEmpty())
-    PutScores();
+  return records_[0].name.isEmpty();
 }
 
 // The row is found in this copy's table; the save may then place it among rows that another

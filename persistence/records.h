@@ -33,6 +33,9 @@ class Records {
   explicit Records(RecordsPanel& panel);
 
   void GetScores();
+  // GetScores without its write: true when the store held no table, and the default rows now
+  // shown are for a PutScores to store.
+  bool ReadScores();
   void PutScores();
   // Enters a winning time; false when it does not belong in the table (nothing changes then).
   bool WriteScore(const QString& name, int16_t score);

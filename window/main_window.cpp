@@ -10,6 +10,7 @@
 #include <QStyle>
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include "assets/artwork.h"
 #include "persistence/settings.h"
@@ -18,6 +19,7 @@
 #include "window/cover.h"
 #include "window/elided_label.h"
 #include "window/face_pictures.h"
+#include "window/first_frame.h"
 #include "window/fonts.h"
 #include "window/frame_hints.h"
 #include "window/game_label.h"
@@ -69,7 +71,6 @@ MainWindow::MainWindow(TimerFactory& timers, std::function<void()> endProcess,
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);
   setWindowTitle(QStringLiteral("Kestavon Twinlark"));
-  setWindowIcon(artwork::AppIcon());
   frameHints_ = std::make_unique<FrameHints>(*this);
 
   BuildMenus();
@@ -100,9 +101,19 @@ MainWindow::MainWindow(TimerFactory& timers, std::function<void()> endProcess,
   access_ = std::make_unique<WindowAccess>(*this, *board_, *options_, *result_, *recordsBox_,
                                            [this] { return blinking_->Enabled(); });
   access_->PanelsChanged();
+
+  new FirstFrameWatch(*this, [this] { AfterFirstFrame(); });
 }
 
 MainWindow::~MainWindow() = default;
+
+// The window icon's six sizes and a first start's default records table are not part of the
+// first frame: they follow it.
+void MainWindow::AfterFirstFrame() {
+  if (std::exchange(defaultRecordsUnstored_, false))
+    records_.PutScores();
+  setWindowIcon(artwork::AppIcon());
+}
 
 void MainWindow::BuildMenus() {
   auto* bar = new MenuBar(this);
@@ -226,7 +237,7 @@ void MainWindow::Load() {
   ReadSettings(game_.timeLimit(), game_.cellShell());
   options_->ShowStoredStyle();
   options_->ShowStoredLimit();
-  records_.GetScores();
+  defaultRecordsUnstored_ = records_.ReadScores();
   hover_->ShowNormalCovers();
 }
 

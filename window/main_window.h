@@ -117,12 +117,14 @@ class MainWindow final : public QMainWindow,
   void BuildPanelContent(UrlOpener openLink);
   void Load();
   void Unload();
+  void AfterFirstFrame();
 
   std::array<std::unique_ptr<GameTimer>, 4> engineTimers_;
   std::unique_ptr<GameTimer> blinking_;
   DefaultRandomSource random_;
   Game game_;
   Records records_;
+  bool defaultRecordsUnstored_ = false;  // a first start's table, stored after the first frame
   std::function<void()> endProcess_;
 
   QAction* NewG_ = nullptr;

@@ -120,8 +120,13 @@ if [ -s "$tmp/display" ]; then
     wm_class=$(xprop -id "$window" WM_CLASS)
     [[ $wm_class == *", \"$(entry StartupWMClass)\"" ]] ||
       fail "WM_CLASS $wm_class does not match StartupWMClass=$(entry StartupWMClass)"
-    xprop -id "$window" _NET_WM_ICON | grep -q '_NET_WM_ICON(CARDINAL) = ' ||
-      fail "the window has no _NET_WM_ICON"
+    # The icon follows the window's first frame.
+    icon=no
+    for _ in $(seq 50); do
+      xprop -id "$window" _NET_WM_ICON | grep -q '_NET_WM_ICON(CARDINAL) = ' && icon=yes && break
+      sleep 0.1
+    done
+    [ "$icon" = yes ] || fail "the window has no _NET_WM_ICON"
   else
     fail "no game window on $DISPLAY: $(cat "$tmp/x11.log")"
   fi

@@ -1,7 +1,9 @@
-// Starts the game's window with its real timers and ending, changes both settings and chooses
-// "Выход". The process must end there with success; reaching the end of main is a failure.
+// Starts the game's window with its real timers and ending, lets it draw its first frame,
+// changes both settings and chooses "Выход". The process must end there with success; reaching the
+// end of main is a failure.
 #include <QApplication>
 
+#include "tests/window/first_frame_wait.h"
 #include "window/game_timers.h"
 #include "window/main_window.h"
 
@@ -10,6 +12,8 @@ int main(int argc, char** argv) {
   twinlark::PreciseTimers timers;
   twinlark::MainWindow window(timers, twinlark::EndProcessNow);
   window.show();
+  if (!twinlark::testing::WaitForFirstFrame(window))
+    return 4;
   window.game().timeLimit() = 120;
   window.game().cellShell() = 2;
   window.ExitGameClick();

@@ -18,6 +18,7 @@
 
 #include "persistence/Registry.h"
 #include "tests/window/fake_timers.h"
+#include "tests/window/first_frame_wait.h"
 #include "window/main_window.h"
 
 // Failures show texts as texts.
@@ -46,6 +47,8 @@ class WindowTest : public ::testing::Test {
     window_ = std::make_unique<MainWindow>(
         timers_, [this] { ++processEnds_; }, [this](const QUrl& url) { opened_.push_back(url); });
     window_->show();
+    if (!WaitForFirstFrame(*window_))
+      ADD_FAILURE() << "the window drew no first frame";
     return *window_;
   }
   MainWindow& window() const { return *window_; }

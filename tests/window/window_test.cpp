@@ -67,6 +67,33 @@ TEST_F(StartTest, FirstStartSeedsTheDefaultRecords) {
   EXPECT_EQ(Stored("SScore9"), "450");
 }
 
+// The window comes on screen first; the default table and the window icon follow its first
+// frame, once, and a window gone before that frame leaves nothing behind to run.
+TEST_F(StartTest, FirstStartStoresItsTableAfterTheFirstFrame) {
+  {
+    MainWindow w(
+        timers_, [] {}, [](const QUrl&) {});
+    EXPECT_EQ(Stored("SName0"), "");
+    EXPECT_TRUE(w.windowIcon().isNull());
+    w.show();
+    ASSERT_TRUE(WaitForFirstFrame(w));
+    EXPECT_EQ(Stored("SName0"), "Тим Верес");
+
+    Store("SName0", QStringLiteral("Другой"));
+    w.update();
+    QTest::qWait(50);
+    EXPECT_EQ(Stored("SName0"), "Другой") << "a later frame stored the table again";
+  }
+  Store("SName0", QString());
+  {
+    MainWindow gone(
+        timers_, [] {}, [](const QUrl&) {});
+    gone.show();
+  }
+  QTest::qWait(50);
+  EXPECT_EQ(Stored("SName0"), "");
+}
+
 using FrameTest = WindowTest;
 
 TEST_F(FrameTest, FixedWindowWithOnlyTheCloseBoxCentredOnTheScreen) {

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QObject>
+#include <functional>
+
+class QWidget;
+
+namespace twinlark {
+
+// Work that the first frame does not show waits for it: once the window has painted for the
+// first time, the work runs when the event loop next has nothing to do. The window thus comes
+// on screen as soon as it can, and nothing is put off for longer than that paint.
+class FirstFrameWatch : public QObject {
+  Q_OBJECT
+
+ public:
+  FirstFrameWatch(QWidget& window, std::function<void()> work);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  QWidget& window_;
+  std::function<void()> work_;
+};
+
+}  // namespace twinlark
