@@ -39,11 +39,11 @@ QImage PictureImage(const QString& name, qreal dpr) {
   const Picture* picture = FindPicture(name);
   if (picture == nullptr)
     return {};
-  const bool copied = (dpr == 1.0 && picture->copies != Copies::none) ||
-                      (dpr == 2.0 && picture->copies == Copies::oneAndTwo);
+  // The faces' copies lie on their sheet, which Face reads.
+  const bool copied = (dpr == 1.0 || dpr == 2.0) && picture->copies != Copies::onFaceSheet &&
+                      HasCopy(*picture, int(dpr));
   if (copied) {
-    const QImage kept =
-        LoadPrerendered(QStringLiteral(":/prerendered/%1@%2x.png").arg(name).arg(int(dpr)), dpr);
+    const QImage kept = LoadPrerendered(CopyPath(name, int(dpr)), dpr);
     if (!kept.isNull())
       return kept;
   }

@@ -3,11 +3,9 @@
 #include <QByteArray>
 #include <QFile>
 #include <QImage>
-#include <QPainter>
-#include <QString>
-#include <QSvgRenderer>
 
 #include "assets/artwork.h"
+#include "assets/pictures.h"
 
 namespace twinlark::artwork {
 namespace {
@@ -24,24 +22,18 @@ constexpr char kFoundTile[] =
 }  // namespace
 
 QPixmap FoundFace(int pair, qreal dpr) {
-  if (pair < 1 || pair > kFaceCount)
+  const Picture* face =
+      pair >= 1 && pair <= kFaceCount ? FindPicture(FacePictureName(pair)) : nullptr;
+  if (face == nullptr)
     return {};
-  QFile source(QStringLiteral(":/artwork/faces/face%1.svg").arg(pair, 2, 10, QLatin1Char('0')));
+  QFile source(face->source);
   if (!source.open(QIODevice::ReadOnly))
     return {};
   QByteArray svg = source.readAll();
   svg.replace(kOpenTile, kFoundTile);
-  QSvgRenderer renderer(svg);
-  if (!renderer.isValid())
+  const QImage image = RenderPicture(*face, dpr, svg);
+  if (image.isNull())
     return {};
-  const QSize device(qRound(33 * dpr), qRound(33 * dpr));
-  QImage image(device, QImage::Format_ARGB32_Premultiplied);
-  image.fill(Qt::transparent);
-  {
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(device)));
-  }
   QPixmap found = QPixmap::fromImage(image);
   found.setDevicePixelRatio(dpr);
   return found;

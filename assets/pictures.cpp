@@ -92,12 +92,16 @@ const Picture* FindPicture(const QString& name) {
   return found == all.end() ? nullptr : &*found;
 }
 
-QImage RenderPicture(const Picture& picture, qreal dpr) {
+QImage RenderPicture(const Picture& picture, qreal dpr, const QByteArray& sourceText) {
   const QSize device = DeviceSize(picture.logical, dpr);
   const QSize drawn = picture.canvas.isEmpty() ? device : DeviceSize(picture.canvas, dpr);
   QImage image(device, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
-  QSvgRenderer renderer(picture.source);
+  QSvgRenderer renderer;
+  if (sourceText.isEmpty())
+    renderer.load(picture.source);
+  else
+    renderer.load(sourceText);
   if (!picture.view.isEmpty())
     renderer.setViewBox(picture.view);
   if (!renderer.isValid())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QColor>
 #include <QImage>
 #include <QRectF>
@@ -50,8 +51,8 @@ const Picture* FindPicture(const QString& name);
 
 // The picture rendered from its source at logical size × dpr, premultiplied (opaque RGB32 for a
 // picture with a backdrop), with that device pixel ratio set; a null image when the source
-// cannot be read.
-QImage RenderPicture(const Picture& picture, qreal dpr);
+// cannot be read. sourceText, when given, is drawn in place of the source's own text.
+QImage RenderPicture(const Picture& picture, qreal dpr, const QByteArray& sourceText = {});
 
 // A pre-rendered copy keeps the premultiplied pixels exactly as rendered: they are stored in
 // the PNG as they are, not converted to straight alpha and back, which could move a value of

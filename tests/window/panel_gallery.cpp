@@ -83,7 +83,7 @@ bool RunSweep(twinlark::testing::FakeTimers& timers, const char* name) {
   return !timer.Enabled();
 }
 
-// A deal as the game makes one, but from a fixed seed.
+// One fixed layout of the 28 pairs, shuffled from a fixed seed.
 Layout FixedLayout() {
   Layout layout{};
   for (int16_t cell = 1; cell <= twinlark::kCells; ++cell)
