@@ -2,6 +2,7 @@
 
 #include "app/app_identity.h"
 #include "app/translations.h"
+#include "window/fonts.h"
 #include "window/game_timers.h"
 #include "window/main_window.h"
 #include "window/quiet_paints.h"
@@ -14,6 +15,7 @@ int main(int, char** argv) {
   QApplication app(qtArgc, qtArgv);
   twinlark::SetAppIdentity();
   twinlark::LoadQtTranslations(app);
+  twinlark::SetDefaultFont();
   twinlark::PreciseTimers timers;
   twinlark::MainWindow window(timers, twinlark::EndProcessNow);
   window.show();

@@ -1,5 +1,6 @@
 #include "window/fonts.h"
 
+#include <QApplication>
 #include <QStringList>
 
 namespace twinlark {
@@ -40,6 +41,19 @@ QFont HeadingFont() {
   font.setPixelSize(16);
   font.setBold(true);
   return font;
+}
+
+void SetDefaultFont() {
+  // Qt's popup menus and the tooltip's own label; setting the default clears every class's font.
+  struct Kept {
+    const char* className;
+    QFont font;
+  };
+  const Kept kept[] = {{"QMenu", QApplication::font("QMenu")},
+                       {"QTipLabel", QApplication::font("QTipLabel")}};
+  QApplication::setFont(PanelFont());
+  for (const auto& [className, font] : kept)
+    QApplication::setFont(font, className);
 }
 
 }  // namespace twinlark

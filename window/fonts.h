@@ -11,4 +11,10 @@ QFont PanelFont();      // "MS Sans Serif" 8.25 pt
 QFont PanelBoldFont();  // the same, bold
 QFont HeadingFont();    // Arial 12 pt bold
 
+// Makes the panel font the application's default, before the window is built. Qt's line edits
+// lay out their text in the default font while they are made, before their own font is set:
+// with the desktop's font as the default, the game would load a font family at start-up that
+// none of its widgets shows. Menus and tooltips keep the font they had.
+void SetDefaultFont();
+
 }  // namespace twinlark

@@ -15,6 +15,7 @@
 #include "window/board.h"
 #include "window/board_keys.h"
 #include "window/cover.h"
+#include "window/fonts.h"
 #include "window/main_window.h"
 #include "window/panel.h"
 #include "window/window_access.h"
@@ -68,6 +69,7 @@ QImage Row(const std::vector<QImage>& shots) {
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  twinlark::SetDefaultFont();
   if (argc < 2) {
     std::fprintf(stderr, "usage: focus_demo OUT\n");
     return 2;

@@ -23,6 +23,7 @@
 #include "window/board.h"
 #include "window/board_keys.h"
 #include "window/cover.h"
+#include "window/fonts.h"
 #include "window/main_window.h"
 #include "window/panel.h"
 #include "xpcmdbutton/xpcmdbutton.h"
@@ -113,6 +114,7 @@ QImage Shot(MainWindow& window) {
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  twinlark::SetDefaultFont();
   if (argc < 2) {
     std::fprintf(stderr, "usage: panel_gallery OUT\n");
     return 2;
