@@ -179,7 +179,9 @@ bool UpdateStoreValues(const QString& keyPath, const QStringList& valueNames,
   if (!file.open(QIODevice::WriteOnly))
     return false;
   const QByteArray bytes = conf::WithValues(*old, values);
-  if (file.write(bytes) != bytes.size())
+  // Flushed and checked before the commit: a write that a full disk cuts short fails only as
+  // the buffer goes out, and the commit would still put the cut file in place of the old one.
+  if (file.write(bytes) != bytes.size() || !file.flush())
     return false;
   return file.commit();
 }
