@@ -1,15 +1,11 @@
 // The store on systems without the registry: one file per key path under the user's
 // configuration folder, resolved from the environment at every call.
 
-#include <QDateTime>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QSaveFile>
 #include <QStringList>
-#include <QThread>
 #include <QtGlobal>
 #include <optional>
 
@@ -17,6 +13,7 @@
 #include "persistence/config_folder.h"
 #include "persistence/store_backend.h"
 #include "persistence/store_leftovers.h"
+#include "persistence/store_lock.h"
 #include "persistence/store_read_batch.h"
 
 #ifndef Q_OS_WIN
@@ -33,27 +30,6 @@ namespace {
 constexpr qint64 kMaxStoreFileBytes = 16 * 1024 * 1024;
 // A writer that cannot take the lock within this time skips its write.
 constexpr int kLockTimeoutMs = 1000;
-// An owner fills in its lock file within microseconds of creating it.
-constexpr int kLockSettleMs = 200;
-
-// QLockFile sees through the lock of an owner that died, except when the owner was killed
-// between creating the lock file and filling it in: that empty file would block every write
-// for 30 s. A live owner always holds a kernel lock on its file, and removeStaleLockFile()
-// must take that lock first, so it only ever removes a file that nobody holds.
-bool TakeLock(QLockFile& lock) {
-  const QDeadlineTimer deadline(kLockTimeoutMs);
-  for (;;) {
-    if (lock.tryLock(0))
-      return true;
-    if (lock.error() != QLockFile::LockFailedError || deadline.hasExpired())
-      return false;
-    const QDateTime modified = QFileInfo(lock.fileName()).lastModified();
-    if (modified.isValid() && modified.msecsTo(QDateTime::currentDateTime()) > kLockSettleMs) {
-      lock.removeStaleLockFile();
-    }
-    QThread::msleep(10);
-  }
-}
 
 // "Kestavon\Twinlark\" is Kestavon/Twinlark.conf in the configuration folder; empty for a key
 // path that names no file ("", "..").
@@ -161,8 +137,8 @@ bool UpdateStoreValues(const QString& keyPath, const QStringList& valueNames,
   const QString path = StoreFilePath(folder, fileName);
   if (path.isEmpty() || !QDir().mkpath(QFileInfo(path).absolutePath()))
     return false;
-  QLockFile lock(path + QStringLiteral(".lock"));
-  if (!TakeLock(lock))
+  const StoreLock lock(path + QStringLiteral(".lock"), kLockTimeoutMs);
+  if (!lock.held())
     return false;
   RemoveStoreLeftovers(path);
   const std::optional<QByteArray> old = ReadStoreFile(path);
