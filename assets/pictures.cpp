@@ -1,10 +1,15 @@
 #include "assets/pictures.h"
 
+#include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QResource>
 #include <QRgb>
+#include <QSaveFile>
 #include <QSvgRenderer>
 #include <algorithm>
+#include <cstring>
+#include <memory>
 
 namespace twinlark::artwork {
 namespace {
@@ -19,6 +24,25 @@ constexpr QSize kBackgroundCanvas{375, 288};
 constexpr QSize kBackgroundShown{257, 225};
 constexpr QSize kIconSize{32, 32};
 constexpr QSize kCursorSize{32, 32};
+
+// A pre-rendered copy's file: this header, then the rows of 32-bit pixels as the image holds
+// them in memory. The resource's packing makes it smaller than a PNG, and unpacking it is
+// several times faster than decoding one. The byte order mark turns away a copy made on a
+// machine of the other byte order (the picture is then drawn from its source).
+// The header takes 32 bytes, so that the pixels keep the alignment of the array read.
+struct CopyHeader {
+  char magic[4];
+  quint32 byteOrder;
+  quint32 width;
+  quint32 height;
+  quint32 format;  // QImage::Format_RGB32 or QImage::Format_ARGB32_Premultiplied
+  quint32 unused[3];
+};
+static_assert(sizeof(CopyHeader) == 32);
+constexpr char kCopyMagic[4] = {'T', 'L', 'P', 'X'};
+constexpr quint32 kCopyByteOrder = 0x01020304;
+constexpr quint32 kMaxCopySide = 8192;
+constexpr int kCopyPixelBytes = 4;
 
 QSize DeviceSize(const QSize& logical, qreal dpr) {
   return {qRound(logical.width() * dpr), qRound(logical.height() * dpr)};
@@ -124,26 +148,59 @@ QImage RenderPicture(const Picture& picture, qreal dpr, const QByteArray& source
 }
 
 bool SavePrerendered(const QImage& premultiplied, const QString& path) {
-  if (!premultiplied.hasAlphaChannel())
-    return premultiplied.save(path, "PNG");
-  QImage stored = premultiplied.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-  return stored.reinterpretAsFormat(QImage::Format_ARGB32) && stored.save(path, "PNG");
+  const QImage image = premultiplied.convertToFormat(
+      premultiplied.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+  const CopyHeader header{{kCopyMagic[0], kCopyMagic[1], kCopyMagic[2], kCopyMagic[3]},
+                          kCopyByteOrder,
+                          quint32(image.width()),
+                          quint32(image.height()),
+                          quint32(image.format()),
+                          {}};
+  QByteArray bytes(reinterpret_cast<const char*>(&header), sizeof header);
+  const qsizetype row = qsizetype(image.width()) * kCopyPixelBytes;
+  for (int y = 0; y < image.height(); ++y)
+    bytes.append(reinterpret_cast<const char*>(image.constScanLine(y)), row);
+  QSaveFile file(path);
+  return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
 }
 
 QImage LoadPrerendered(const QString& path, qreal dpr) {
-  QImage stored(path);
-  if (stored.isNull())
-    return {};
-  if (!stored.hasAlphaChannel()) {
-    stored = std::move(stored).convertToFormat(QImage::Format_RGB32);
-    stored.setDevicePixelRatio(dpr);
-    return stored;
+  // A resource is read where the program holds it, or out of its compression straight into
+  // the array that becomes the image.
+  QByteArray bytes;
+  if (path.startsWith(u':')) {
+    const QResource resource(path);
+    if (resource.isValid())
+      bytes = resource.uncompressedData();
+  } else if (QFile file(path); file.open(QIODevice::ReadOnly)) {
+    bytes = file.readAll();
   }
-  stored = std::move(stored).convertToFormat(QImage::Format_ARGB32);
-  if (!stored.reinterpretAsFormat(QImage::Format_ARGB32_Premultiplied))
+  CopyHeader header{};
+  if (bytes.size() < qsizetype(sizeof header))
     return {};
-  stored.setDevicePixelRatio(dpr);
-  return stored;
+  std::memcpy(&header, bytes.constData(), sizeof header);
+  const auto format = static_cast<QImage::Format>(header.format);
+  const bool known =
+      std::memcmp(header.magic, kCopyMagic, sizeof header.magic) == 0 &&
+      header.byteOrder == kCopyByteOrder &&
+      (format == QImage::Format_RGB32 || format == QImage::Format_ARGB32_Premultiplied) &&
+      header.width > 0 && header.width <= kMaxCopySide && header.height > 0 &&
+      header.height <= kMaxCopySide;
+  const qsizetype row = qsizetype(header.width) * kCopyPixelBytes;
+  if (!known || bytes.size() != qsizetype(sizeof header) + row * qsizetype(header.height))
+    return {};
+  // The image keeps the array and frees it when the last of its copies goes. It only reads the
+  // array, which for a resource stored as it is holds the program's own bytes.
+  auto kept = std::make_unique<QByteArray>(std::move(bytes));
+  QImage image(
+      reinterpret_cast<const uchar*>(kept->constData()) + sizeof header, int(header.width),
+      int(header.height), row, format, [](void* array) { delete static_cast<QByteArray*>(array); },
+      kept.get());
+  if (image.isNull())
+    return {};
+  kept.release();
+  image.setDevicePixelRatio(dpr);
+  return image;
 }
 
 bool HasCopy(const Picture& picture, int scale) {
@@ -160,7 +217,7 @@ bool HasCopy(const Picture& picture, int scale) {
 }
 
 QString CopyPath(const QString& name, int scale) {
-  return QStringLiteral(":/prerendered/%1@%2x.png").arg(name).arg(scale);
+  return QStringLiteral(":/prerendered/%1@%2x.pixels").arg(name).arg(scale);
 }
 
 QString FaceSheetPath(int scale) {

@@ -27,7 +27,7 @@ bool HasCopy(const Picture& picture, int scale);  // a copy at ratio scale (1 or
 // A picture with a backdrop, the colour it is always drawn over, comes composed over that
 // colour, opaque, so that drawing it is a plain copy.
 struct Picture {
-  QString name;  // also the name of its pre-rendered copies, NAME@1x.png and NAME@2x.png
+  QString name;  // also the name of its pre-rendered copies, NAME@1x.pixels and NAME@2x.pixels
   QString source;
   QSize logical;
   QRectF view;
@@ -54,9 +54,8 @@ const Picture* FindPicture(const QString& name);
 // cannot be read. sourceText, when given, is drawn in place of the source's own text.
 QImage RenderPicture(const Picture& picture, qreal dpr, const QByteArray& sourceText = {});
 
-// A pre-rendered copy keeps the premultiplied pixels exactly as rendered: they are stored in
-// the PNG as they are, not converted to straight alpha and back, which could move a value of
-// a half-transparent pixel by one. An opaque picture is stored as RGB and read back as RGB32.
+// A pre-rendered copy keeps the pixels exactly as rendered, premultiplied (or opaque RGB32),
+// word for word, in a file of the game's own that is read back without any decoding.
 bool SavePrerendered(const QImage& premultiplied, const QString& path);
 QImage LoadPrerendered(const QString& path, qreal dpr);  // null when it cannot be read
 

@@ -1,7 +1,7 @@
 // Pre-renders every picture of the game at ratio 1 and 2 for the build:
 //   twinlark_prerender OUTPUT_FOLDER
-// writes NAME@1x.png and NAME@2x.png for each picture that has copies of its own (the window
-// icon's sizes at 1 only), and the face sheets faces@1x.png and faces@2x.png.
+// writes NAME@1x.pixels and NAME@2x.pixels for each picture that has copies of its own (the
+// window icon's sizes at 1 only), and the face sheets faces@1x.pixels and faces@2x.pixels.
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
@@ -26,7 +26,8 @@ int main(int argc, char** argv) {
           picture.copies == twinlark::artwork::Copies::onFaceSheet)
         continue;
       const QImage image = twinlark::artwork::RenderPicture(picture, scale);
-      const QString path = out.filePath(QStringLiteral("%1@%2x.png").arg(picture.name).arg(scale));
+      const QString path =
+          out.filePath(QStringLiteral("%1@%2x.pixels").arg(picture.name).arg(scale));
       if (image.isNull() || !twinlark::artwork::SavePrerendered(image, path)) {
         std::fprintf(stderr, "prerender: cannot write %s\n", qPrintable(path));
         return 1;
@@ -34,7 +35,7 @@ int main(int argc, char** argv) {
     }
   }
   for (const int scale : {1, 2}) {
-    const QString path = out.filePath(QStringLiteral("faces@%1x.png").arg(scale));
+    const QString path = out.filePath(QStringLiteral("faces@%1x.pixels").arg(scale));
     const QImage sheet = twinlark::artwork::RenderFaceSheet(scale);
     if (sheet.isNull() || !twinlark::artwork::SavePrerendered(sheet, path)) {
       std::fprintf(stderr, "prerender: cannot write %s\n", qPrintable(path));

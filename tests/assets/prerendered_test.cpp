@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QIcon>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
 #include <QString>
 #include <QSvgRenderer>
+#include <QTemporaryDir>
 #include <string>
 
 #include "assets/artwork.h"
@@ -38,6 +40,52 @@ TEST(PrerenderedCopies, AreTheRenderingPixelForPixel) {
       EXPECT_EQ(copy.devicePixelRatio(), scale);
     }
   }
+}
+
+// A copy damaged or made for another machine reads as nothing, so that the picture is drawn
+// from its source, never read past its end or shown scrambled.
+TEST(PrerenderedCopies, ThatAreNotWholeReadAsNothing) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  QImage picture(5, 3, QImage::Format_ARGB32_Premultiplied);
+  picture.fill(qPremultiply(qRgba(200, 40, 90, 128)));
+  const QString good = dir.filePath(QStringLiteral("good.pixels"));
+  ASSERT_TRUE(SavePrerendered(picture, good));
+  ASSERT_EQ(LoadPrerendered(good, 1), picture);
+  QFile file(good);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray whole = file.readAll();
+
+  const auto word = [](quint32 value) {
+    return QByteArray(reinterpret_cast<const char*>(&value), sizeof value);
+  };
+  const struct {
+    const char* what;
+    QByteArray bytes;
+  } damaged[] = {
+      {"cut short by a byte", whole.chopped(1)},
+      {"a byte too long", whole + 'x'},
+      {"the header alone", whole.left(32)},
+      {"less than a header", whole.left(7)},
+      {"another file's first bytes", QByteArray("\x89PNG") + whole.mid(4)},
+      {"the other byte order", whole.left(4) + word(0x04030201) + whole.mid(8)},
+      {"a format of another depth",
+       whole.left(16) + word(quint32(QImage::Format_RGB16)) + whole.mid(20)},
+      {"no width", whole.left(8) + word(0) + whole.mid(12)},
+      {"a height that the pixels do not fill", whole.left(12) + word(4) + whole.mid(16)},
+      {"a side past any picture's, with pixels to match",
+       whole.left(8) + word(9000) + word(1) + whole.mid(16, 16) + QByteArray(9000 * 4, 0)},
+  };
+  for (const auto& [what, bytes] : damaged) {
+    SCOPED_TRACE(what);
+    const QString path = dir.filePath(QStringLiteral("damaged.pixels"));
+    QFile out(path);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(out.write(bytes), bytes.size());
+    out.close();
+    EXPECT_TRUE(LoadPrerendered(path, 1).isNull());
+  }
+  EXPECT_TRUE(LoadPrerendered(dir.filePath(QStringLiteral("missing.pixels")), 1).isNull());
 }
 
 TEST(PrerenderedCopies, FacesComeFromTheSheetAsRendered) {
