@@ -2,8 +2,9 @@
 action of "Играть >", reads the 56 cells after the sweep, opens two cells by their actions and
 two by keys sent to the window, and checks names, states and the events heard.
 
-    atspi_client.py GAME_PID CONFIG_HOME     (run by run_atspi_test.sh)
+    atspi_client.py GAME CONFIG_HOME     (run by run_atspi_test.sh)
 """
+import atexit
 import os
 import re
 import subprocess
@@ -13,10 +14,10 @@ import time
 import gi
 
 gi.require_version("Atspi", "2.0")
-from gi.repository import GLib  # noqa: E402
+from gi.repository import Atspi, Gio, GLib  # noqa: E402
 import pyatspi  # noqa: E402
 
-GAME_PID = int(sys.argv[1])
+GAME = sys.argv[1]
 CONFIG_HOME = sys.argv[2]
 NAMES_FILE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..",
                           "assets", "faces", "names.txt")
@@ -123,10 +124,45 @@ def key(window, *names):
     pump(0.4)
 
 
-pyatspi.Registry.registerEventListener(
-    on_event, "object:property-change:accessible-name", "object:state-changed:focused",
-    "focus:", "object:property-change:accessible-description",
-    "object:property-change:accessible-value")
+def registered_events():
+    """The events the registry knows someone listens to, as the game learns them."""
+    session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+    address = session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress",
+                                None, GLib.VariantType("(s)"), Gio.DBusCallFlags.NONE, -1,
+                                None).unpack()[0]
+    bus = Gio.DBusConnection.new_for_address_sync(
+        address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT |
+        Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None, None)
+    reply = bus.call_sync("org.a11y.atspi.Registry", "/org/a11y/atspi/registry",
+                          "org.a11y.atspi.Registry", "GetRegisteredEvents", None, None,
+                          Gio.DBusCallFlags.NONE, -1, None)
+    bus.close_sync(None)
+    return {event for _, event in reply.unpack()[0]}
+
+
+# On a loaded machine a call can take longer than the library's 0.8 s.
+Atspi.set_timeout(20000, 60000)
+LISTENED = ("object:property-change:accessible-name", "object:state-changed:focused", "focus:",
+            "object:property-change:accessible-description",
+            "object:property-change:accessible-value")
+for attempt in range(3):
+    pyatspi.Registry.registerEventListener(on_event, *LISTENED)
+    end = time.monotonic() + 5.0
+    while "Object:PropertyChange:AccessibleName" not in registered_events() and \
+            time.monotonic() < end:
+        pump(0.1)
+    if "Object:PropertyChange:AccessibleName" in registered_events():
+        break
+    pyatspi.Registry.deregisterEventListener(on_event, *LISTENED)
+else:
+    fail("the registry does not know of the client's listeners")
+
+# Started only once the registry holds the listeners, so the game knows of them from its start
+# on: a game that came up while they were being registered was once heard saying nothing.
+game = subprocess.Popen([GAME], env=dict(os.environ, QT_QPA_PLATFORM="xcb",
+                                         QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"))
+GAME_PID = game.pid
+atexit.register(lambda: game.poll() is None and game.kill())
 
 app = wait_for("game on the accessibility bus", game_app)
 frame = wait_for("window", lambda: find(app, lambda n: n.getRole() == pyatspi.ROLE_FRAME))
@@ -221,7 +257,9 @@ check(seconds is not None, "the status bar's seconds are read")
 
 # The rest of the game as a screen-reader user plays it: by the cells' press actions and what
 # their names tell, remembering the pictures seen.
-pump(1.5)  # a pair that does not match is covered again
+# A pair that does not match is covered again after a second: every cell is covered or found.
+wait_for("the pair of cells 9 and 10 to settle", lambda: all(
+    c.name.endswith(": закрыта") or c.name.endswith(", пара найдена") for c in cells(board)), 5.0)
 
 
 def picture(cell):
@@ -235,6 +273,10 @@ def covered(cell):
 board_cells = cells(board)
 seen = {}          # cell index -> picture, for cells seen open and covered again
 pending = set()    # a pair that does not match, on show until the next press
+# Cells whose pair is found. Kept by the client rather than read from the names: once the last
+# pair is found the closing sweep covers the board again, and a cell it has already covered
+# must not read as one still to play.
+done = {i for i, c in enumerate(board_cells) if c.name.endswith(", пара найдена")}
 presses = 0
 
 
@@ -247,17 +289,22 @@ def open_cell(index):
     while covered(board_cells[index]):
         pump(0.05)
         if time.monotonic() > end:
-            fail("cell %d did not open: %r; open: %r; pending %r" % (
+            fail("cell %d did not open: %r; open: %r" % (
                 index + 1, board_cells[index].name,
-                [c.name for c in board_cells if not covered(c)], pending))
+                [c.name for c in board_cells if not covered(c)]))
     return picture(board_cells[index])
 
 
+def lost_track():
+    fail("lost track: done %r seen %r pending %r names %r" % (
+        sorted(done), seen, pending, [c.name for c in board_cells]))
+
+
 heard.clear()
-while presses < 200:
-    waiting = [i for i, c in enumerate(board_cells) if covered(c) or i in pending]
-    if not waiting:
-        break
+while len(done) < len(board_cells):
+    if presses >= 200:
+        lost_track()
+    waiting = [i for i in range(len(board_cells)) if i not in done]
     by_picture = {}
     for i in waiting:
         if i in seen:
@@ -267,21 +314,24 @@ while presses < 200:
         a, b = sorted(pair, key=lambda i: i in pending)
         open_cell(a)
         open_cell(b)
+        done.update(pair)
         continue
     x = next((i for i in waiting if i not in seen and i not in pending), None)
     if x is None:
-        fail("lost track: waiting %r seen %r pending %r names %r" % (
-            waiting, seen, pending, [board_cells[i].name for i in waiting]))
+        lost_track()
     p = open_cell(x)
     partner = next((i for i in waiting if i != x and seen.get(i) == p), None)
     if partner is not None:
         open_cell(partner)
+        done.update((x, partner))
         continue
     z = next((i for i in waiting if i != x and i not in seen and i not in pending), None)
     if z is None:
-        break
+        lost_track()
     q = open_cell(z)
-    if q != p:
+    if q == p:
+        done.update((x, z))
+    else:
         seen[x], seen[z] = p, q
         pending = {x, z}
 pump(0.3)
@@ -330,6 +380,10 @@ key(window, "ctrl+q")
 store = os.path.join(CONFIG_HOME, "Kestavon", "Twinlark.conf")
 wait_for("the settings to be stored", lambda: os.path.exists(store), 10.0)
 check("CellShell=" in open(store, encoding="utf-8").read(), "the store holds CellShell")
+try:
+    game.wait(10.0)
+except subprocess.TimeoutExpired:
+    check(False, "the game ended after the Quit key")
 
 if failures:
     sys.exit(1)

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The game read and played through the desktop's accessibility bus, as a screen reader does.
 # Runs inside a private session bus (dbus-run-session); starts the accessibility bus, a virtual
-# X server on a free display and the game with a fresh home, then the AT-SPI client. Every
-# process it starts, it ends.
+# X server on a free display and a fresh home, then the AT-SPI client, which starts the game.
+# Every process it starts, it ends.
 #   dbus-run-session -- run_atspi_test.sh GAME CLIENT.py
 set -u
 game=${1:?usage: run_atspi_test.sh GAME CLIENT.py}
@@ -49,22 +49,5 @@ for _ in $(seq 100); do
   sleep 0.1
 done
 
-QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$game" &
-game_pid=$!
-pids+=($game_pid)
-
-/usr/bin/python3 "$client" "$game_pid" "$XDG_CONFIG_HOME"
-status=$?
-
-# The client closed the window with the Quit key: the game ends by itself.
-if [ "$status" -eq 0 ]; then
-  for _ in $(seq 100); do
-    kill -0 "$game_pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  if kill -0 "$game_pid" 2>/dev/null; then
-    echo "atspi: the game did not end after the Quit key" >&2
-    status=1
-  fi
-fi
-exit "$status"
+# The client starts the game itself, once it listens.
+/usr/bin/python3 "$client" "$game" "$XDG_CONFIG_HOME"
