@@ -189,6 +189,10 @@ QImage LoadPrerendered(const QString& path, qreal dpr) {
   const qsizetype row = qsizetype(header.width) * kCopyPixelBytes;
   if (!known || bytes.size() != qsizetype(sizeof header) + row * qsizetype(header.height))
     return {};
+  // An image's rows must start on whole words; bytes held where the program keeps them are
+  // copied if they happen not to.
+  if (reinterpret_cast<quintptr>(bytes.constData() + sizeof header) % alignof(quint32) != 0)
+    bytes.detach();
   // The image keeps the array and frees it when the last of its copies goes. It only reads the
   // array, which for a resource stored as it is holds the program's own bytes.
   auto kept = std::make_unique<QByteArray>(std::move(bytes));
