@@ -252,9 +252,12 @@ void xpcmdbutton::showEvent(QShowEvent*) {
 // A hidden button, or one on a hidden panel or window, cannot be under the pointer: its watch
 // stops rather than polling the pointer until it happens to leave the place where the button
 // was, and the next move arms it again. No MouseOut: the hide may come from a host being torn
-// down, and showing again paints the rest face anyway.
+// down, and showing again paints the rest face anyway. A press before the hide is no longer
+// half a click: the toolkit still hands the release to the button it was pressed on, and a
+// click there would act for a panel that is gone (entering the next game's time as a record).
 void xpcmdbutton::hideEvent(QHideEvent*) {
   Timer1->stop();
+  leftPressedHere_ = false;
 }
 
 void xpcmdbutton::OnResize() {
@@ -321,7 +324,9 @@ void xpcmdbutton::OnButtonUp(const QMouseEvent& event, QPointF pos) {
   float x = float(at.x());
   float Y = float(at.y());
   const bool left = event.button() == Qt::LeftButton;
-  const bool click = left && leftPressedHere_ && pos.x() >= 0 && pos.y() >= 0 &&
+  // A hidden button can still be handed a press and a release, by the toolkit's hold on the
+  // widget a held mouse button went down on; it is not there to be clicked.
+  const bool click = left && leftPressedHere_ && isVisible() && pos.x() >= 0 && pos.y() >= 0 &&
                      pos.x() < width() && pos.y() < height();
   if (left)
     leftPressedHere_ = false;

@@ -4,6 +4,7 @@
 #include "persistence/records.h"
 #include "tests/window/window_fixture.h"
 #include "window/result_panel.h"
+#include "xpcmdbutton/xpcmdbutton.h"
 
 namespace twinlark::testing {
 namespace {
@@ -191,6 +192,39 @@ TEST_F(RecordsAfterWinTest, TimeOutsideTheTableUncoversPlayAgain) {
   EXPECT_TRUE(Timer("starting").Enabled());
   RunSweep("starting");
   EXPECT_EQ(MenusEnabled(), (std::array{true, true, true}));
+}
+
+// A mouse button held down on "Рекорды" while the keys play on: the time misses the table,
+// "Играть заного" deals. The toolkit keeps handing the mouse to the hidden button: neither
+// the held left button let go at its place nor, with the right one held, a left click there may
+// enter the new game's time into the table.
+TEST_F(RecordsAfterWinTest, HiddenRecordsButtonEntersNothing) {
+  for (const Qt::MouseButton held : {Qt::LeftButton, Qt::RightButton}) {
+    SCOPED_TRACE(held == Qt::LeftButton ? "left held" : "right held");
+    for (int row = 0; row < kRecordRows; ++row) {
+      Store(QStringLiteral("SScore%1").arg(row).toUtf8().constData(), QStringLiteral("100"));
+    }
+    MainWindow& w = Open();
+    DealFromAbout();
+    Tick("timer", 150);
+    WinGame();
+    auto& records = Find<xpcmdbutton>("btn_rec");
+    const QPoint place = records.mapTo(&w, records.rect().center());
+    QTest::mousePress(w.windowHandle(), held, {}, place);
+    records.Press();
+    ASSERT_FALSE(Shown("btn_rec"));
+    Find<xpcmdbutton>("btn_cls_1").Press();
+    ASSERT_FALSE(Shown("result_box"));
+    Tick("timer", 20);
+    if (held != Qt::LeftButton)
+      QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {}, place);
+    QTest::mouseRelease(w.windowHandle(), held, {}, place);
+
+    EXPECT_FALSE(Shown("records_box"));
+    EXPECT_EQ(Stored("SScore0"), "100");
+    EXPECT_EQ(Text("rec_s_0"), "100");
+    EXPECT_TRUE(Timer("starting").Enabled());
+  }
 }
 
 }  // namespace

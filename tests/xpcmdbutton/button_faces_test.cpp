@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -202,6 +203,48 @@ TEST(ButtonMoves, PressBeforeDisablingMakesNoClickAfterwards) {
   f.button->SetEnabled(true);
   f.Release({10, 5});
   EXPECT_EQ(f.log, (Strings{"MouseDown(1,0,10,5)/0", "MouseUp(1,0,10,5)/0"}));
+}
+
+// Hidden by itself or with what holds it, a button clicks no more: not by a release after a
+// press made before the hide, whether it comes while hidden (the toolkit hands it to the pressed
+// button) or after showing again, nor by a press and release the toolkit hands it while hidden.
+TEST(ButtonMoves, HiddenButtonMakesNoClick) {
+  struct Case {
+    const char* what;
+    bool hideHost;
+    bool pressFirst;
+    bool showFirst;
+  };
+  for (const Case c : {Case{"button, pressed shown, released hidden", false, true, false},
+                       Case{"button, pressed shown, released shown again", false, true, true},
+                       Case{"button, pressed and released hidden", false, false, false},
+                       Case{"host, pressed shown, released hidden", true, true, false},
+                       Case{"host, pressed shown, released shown again", true, true, true},
+                       Case{"host, pressed and released hidden", true, false, false}}) {
+    SCOPED_TRACE(c.what);
+    ButtonFixture f;
+    QWidget* hidden = c.hideHost ? f.button->parentWidget() : f.button;
+    if (c.pressFirst)
+      f.Press({10, 5});
+    hidden->hide();
+    if (!c.pressFirst)
+      f.Press({10, 5});
+    if (c.showFirst) {
+      hidden->show();
+      QApplication::processEvents();
+    }
+    f.Release({10, 5});
+    const auto clicks = [&f] {
+      return std::count_if(f.log.begin(), f.log.end(),
+                           [](const std::string& e) { return e.rfind("Click", 0) == 0; });
+    };
+    EXPECT_EQ(clicks(), 0) << ::testing::PrintToString(f.log);
+    if (c.showFirst) {
+      f.Press({10, 5});
+      f.Release({10, 5});
+      EXPECT_EQ(clicks(), 1) << "a whole click on the shown button still clicks";
+    }
+  }
 }
 
 // The watch reads the real pointer; placing it makes the offscreen platform deliver a move to
