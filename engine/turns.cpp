@@ -85,6 +85,12 @@ void Game::CellWinable() {
   }
   SetTimer(Timer::finishing, true);
   SetTimer(Timer::timer, false);
+  // As at a loss: a game won before the opening sweep's last step ends that sweep, so that the
+  // step cannot start the clock and the menus again with no game to time.
+  if (timerEnabled(Timer::starting)) {
+    SetTimer(Timer::starting, false);
+    state_.startStep = 0;
+  }
   // As at the deal: no menu between the last pair and the sweep's first step.
   view_.DisableElements();
   state_.board[1] = 0;

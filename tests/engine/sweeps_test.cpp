@@ -129,5 +129,25 @@ TEST_F(SweepsTest, LossDuringTheOpeningSweepEndsTheSweep) {
   EXPECT_EQ(view.Take(), (std::vector<std::string>{"menus off", "cover 1 on", "face 1 off"}));
 }
 
+// Won in the step before the opening sweep's last (the last cell is covered, its step to end the
+// sweep still to come): that step must not start the clock and the menus with no game to time.
+TEST_F(SweepsTest, WinDuringTheOpeningSweepEndsTheSweep) {
+  game.NewGame();
+  Ticks(Timer::starting, kCells);
+  WinGame();
+  EXPECT_FALSE(view.enabled(Timer::starting));
+  EXPECT_EQ(game.state().startStep, 0);
+  Ticks(Timer::finishing, kCells + 1);
+  game.TimerTick(Timer::starting);
+  EXPECT_EQ(view.wins, 1);
+  EXPECT_FALSE(view.enabled(Timer::timer));
+  EXPECT_FALSE(view.menus);
+
+  game.NewGame();
+  view.Take();
+  Tick(Timer::starting);
+  EXPECT_EQ(view.Take(), (std::vector<std::string>{"menus off", "cover 1 on", "face 1 off"}));
+}
+
 }  // namespace
 }  // namespace twinlark::testing
