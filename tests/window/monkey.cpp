@@ -310,9 +310,10 @@ QString BrokenStore() {
   };
   if (count(QStringLiteral("Time")) > 1 || count(QStringLiteral("CellShell")) > 1)
     return QStringLiteral("a setting stored twice");
+  // Any limit the minutes box's rule takes can be stored: a pasted "-1" or "15" or "1.5" gives
+  // -60, 900 or 90 seconds, not only a typed digit's whole minutes.
   if (const QString time = value(QStringLiteral("Time")); !time.isEmpty()) {
-    const std::optional<int16_t> seconds = ParseStoredInt16(time);
-    if (!seconds || *seconds < 0 || *seconds > 540 || *seconds % 60 != 0)
+    if (!ParseStoredInt16(time))
       return QStringLiteral("Time=%1").arg(time);
   }
   if (const QString shell = value(QStringLiteral("CellShell")); !shell.isEmpty()) {
