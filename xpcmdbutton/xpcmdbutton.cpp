@@ -232,8 +232,12 @@ void xpcmdbutton::DrawFace(int16_t face) {
 }
 
 void xpcmdbutton::Press() {
-  if (isEnabled() && isVisible())
-    emit Click();
+  if (!isEnabled() || !isVisible())
+    return;
+  // The key's click is the whole click: a mouse press still held on the button makes no second
+  // one at its release ("Рекорды" would enter the same time twice).
+  leftPressedHere_ = false;
+  emit Click();
 }
 
 void xpcmdbutton::paintEvent(QPaintEvent*) {

@@ -227,5 +227,21 @@ TEST_F(RecordsAfterWinTest, HiddenRecordsButtonEntersNothing) {
   }
 }
 
+// Space on the focused "Рекорды" while the mouse is held on it: the time enters the table once.
+TEST_F(RecordsAfterWinTest, KeyWhileTheMouseIsHeldEntersTheTimeOnce) {
+  MainWindow& w = Open();
+  DealFromAbout();
+  Tick("timer", 150);
+  WinGame();
+  auto& records = Find<xpcmdbutton>("btn_rec");
+  const QPoint place = records.mapTo(&w, records.rect().center());
+  QTest::mousePress(w.windowHandle(), Qt::LeftButton, {}, place);
+  records.Press();
+  QTest::mouseRelease(w.windowHandle(), Qt::LeftButton, {}, place);
+  EXPECT_EQ(Text("rec_s_0"), "150");
+  EXPECT_EQ(Text("rec_s_1"), "200");
+  EXPECT_EQ(Stored("SScore1"), "200");
+}
+
 }  // namespace
 }  // namespace twinlark::testing

@@ -247,6 +247,18 @@ TEST(ButtonMoves, HiddenButtonMakesNoClick) {
   }
 }
 
+// A key pressed while the mouse is held on the button clicks once, not again at the release.
+TEST(ButtonMoves, KeyPressDuringAHeldClickClicksOnce) {
+  ButtonFixture f;
+  f.Press({10, 5});
+  f.button->Press();
+  f.Release({10, 5});
+  EXPECT_EQ(std::count_if(f.log.begin(), f.log.end(),
+                          [](const std::string& e) { return e.rfind("Click", 0) == 0; }),
+            1)
+      << ::testing::PrintToString(f.log);
+}
+
 // The watch reads the real pointer; placing it makes the offscreen platform deliver a move to
 // the host window, so the pointer goes to places off the button before the watch is armed.
 class ButtonWatch : public ::testing::Test {
