@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QLineEdit>
+#include <QWindow>
 
 #include "persistence/records.h"
 #include "tests/window/window_fixture.h"
@@ -194,16 +195,11 @@ TEST_F(RecordsAfterWinTest, TimeOutsideTheTableUncoversPlayAgain) {
   EXPECT_EQ(MenusEnabled(), (std::array{true, true, true}));
 }
 
-// A mouse button held down on "Рекорды" while the keys play on: the time misses the table,
-// "Играть заного" deals. The toolkit keeps handing the mouse to the hidden button: neither
-// the held left button let go at its place nor, with the right one held, a left click there may
-// enter the new game's time into the table.
-TEST_F(RecordsAfterWinTest, HiddenRecordsButtonEntersNothing) {
-  for (const Qt::MouseButton held : {Qt::LeftButton, Qt::RightButton}) {
-    SCOPED_TRACE(held == Qt::LeftButton ? "left held" : "right held");
-    for (int row = 0; row < kRecordRows; ++row) {
-      Store(QStringLiteral("SScore%1").arg(row).toUtf8().constData(), QStringLiteral("100"));
-    }
+// A game won in 150 s, and a mouse button pressed on "Рекорды" through the window and held.
+class HeldRecordsButtonTest : public WindowTest {
+ protected:
+  // Where the button lies in the window.
+  QPoint WinAndHoldRecords(Qt::MouseButton held) {
     MainWindow& w = Open();
     DealFromAbout();
     Tick("timer", 150);
@@ -211,14 +207,30 @@ TEST_F(RecordsAfterWinTest, HiddenRecordsButtonEntersNothing) {
     auto& records = Find<xpcmdbutton>("btn_rec");
     const QPoint place = records.mapTo(&w, records.rect().center());
     QTest::mousePress(w.windowHandle(), held, {}, place);
-    records.Press();
+    return place;
+  }
+};
+
+// The keys play on while the button is held: the time misses the table, "Играть заного" deals.
+// The toolkit keeps handing the mouse to the hidden button: neither the held left button let go
+// at its place nor, with the right one held, a left click there may enter the new game's time
+// into the table.
+TEST_F(HeldRecordsButtonTest, HiddenMeanwhileItEntersNothing) {
+  for (const Qt::MouseButton held : {Qt::LeftButton, Qt::RightButton}) {
+    SCOPED_TRACE(held == Qt::LeftButton ? "left held" : "right held");
+    for (int row = 0; row < kRecordRows; ++row) {
+      Store(QStringLiteral("SScore%1").arg(row).toUtf8().constData(), QStringLiteral("100"));
+    }
+    const QPoint place = WinAndHoldRecords(held);
+    Find<xpcmdbutton>("btn_rec").Press();
     ASSERT_FALSE(Shown("btn_rec"));
     Find<xpcmdbutton>("btn_cls_1").Press();
     ASSERT_FALSE(Shown("result_box"));
     Tick("timer", 20);
+    QWindow* handle = window().windowHandle();
     if (held != Qt::LeftButton)
-      QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {}, place);
-    QTest::mouseRelease(w.windowHandle(), held, {}, place);
+      QTest::mouseClick(handle, Qt::LeftButton, {}, place);
+    QTest::mouseRelease(handle, held, {}, place);
 
     EXPECT_FALSE(Shown("records_box"));
     EXPECT_EQ(Stored("SScore0"), "100");
@@ -227,17 +239,11 @@ TEST_F(RecordsAfterWinTest, HiddenRecordsButtonEntersNothing) {
   }
 }
 
-// Space on the focused "Рекорды" while the mouse is held on it: the time enters the table once.
-TEST_F(RecordsAfterWinTest, KeyWhileTheMouseIsHeldEntersTheTimeOnce) {
-  MainWindow& w = Open();
-  DealFromAbout();
-  Tick("timer", 150);
-  WinGame();
-  auto& records = Find<xpcmdbutton>("btn_rec");
-  const QPoint place = records.mapTo(&w, records.rect().center());
-  QTest::mousePress(w.windowHandle(), Qt::LeftButton, {}, place);
-  records.Press();
-  QTest::mouseRelease(w.windowHandle(), Qt::LeftButton, {}, place);
+// Space on the focused button while the mouse is held on it: the time enters the table once.
+TEST_F(HeldRecordsButtonTest, KeyMeanwhileEntersTheTimeOnce) {
+  const QPoint place = WinAndHoldRecords(Qt::LeftButton);
+  Find<xpcmdbutton>("btn_rec").Press();
+  QTest::mouseRelease(window().windowHandle(), Qt::LeftButton, {}, place);
   EXPECT_EQ(Text("rec_s_0"), "150");
   EXPECT_EQ(Text("rec_s_1"), "200");
   EXPECT_EQ(Stored("SScore1"), "200");

@@ -2,6 +2,7 @@
 
 #include <QTest>
 #include <algorithm>
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -205,6 +206,12 @@ TEST(ButtonMoves, PressBeforeDisablingMakesNoClickAfterwards) {
   EXPECT_EQ(f.log, (Strings{"MouseDown(1,0,10,5)/0", "MouseUp(1,0,10,5)/0"}));
 }
 
+// How many clicks the button raised.
+std::ptrdiff_t Clicks(const ButtonFixture& f) {
+  return std::count_if(f.log.begin(), f.log.end(),
+                       [](const std::string& e) { return e.rfind("Click", 0) == 0; });
+}
+
 // Hidden by itself or with what holds it, a button clicks no more: not by a release after a
 // press made before the hide, whether it comes while hidden (the toolkit hands it to the pressed
 // button) or after showing again, nor by a press and release the toolkit hands it while hidden.
@@ -234,15 +241,11 @@ TEST(ButtonMoves, HiddenButtonMakesNoClick) {
       QApplication::processEvents();
     }
     f.Release({10, 5});
-    const auto clicks = [&f] {
-      return std::count_if(f.log.begin(), f.log.end(),
-                           [](const std::string& e) { return e.rfind("Click", 0) == 0; });
-    };
-    EXPECT_EQ(clicks(), 0) << ::testing::PrintToString(f.log);
+    EXPECT_EQ(Clicks(f), 0) << ::testing::PrintToString(f.log);
     if (c.showFirst) {
       f.Press({10, 5});
       f.Release({10, 5});
-      EXPECT_EQ(clicks(), 1) << "a whole click on the shown button still clicks";
+      EXPECT_EQ(Clicks(f), 1) << "a whole click on the shown button still clicks";
     }
   }
 }
@@ -253,10 +256,7 @@ TEST(ButtonMoves, KeyPressDuringAHeldClickClicksOnce) {
   f.Press({10, 5});
   f.button->Press();
   f.Release({10, 5});
-  EXPECT_EQ(std::count_if(f.log.begin(), f.log.end(),
-                          [](const std::string& e) { return e.rfind("Click", 0) == 0; }),
-            1)
-      << ::testing::PrintToString(f.log);
+  EXPECT_EQ(Clicks(f), 1) << ::testing::PrintToString(f.log);
 }
 
 // The watch reads the real pointer; placing it makes the offscreen platform deliver a move to
