@@ -2,10 +2,10 @@
 
 #include "app/app_identity.h"
 #include "app/translations.h"
-#include "window/fonts.h"
 #include "window/game_timers.h"
 #include "window/main_window.h"
-#include "window/quiet_paints.h"
+#include "window/platform/quiet_paints.h"
+#include "window/widgets/fonts.h"
 
 int main(int, char** argv) {
   // The game takes no command line, not even Qt's own options (-reverse would mirror it).

@@ -9,10 +9,10 @@
 
 #include "engine/game.h"
 #include "persistence/records.h"
-#include "window/cover_hover.h"
+#include "window/board/cover_hover.h"
 #include "window/game_timers.h"
-#include "window/labels.h"
-#include "window/link_opener.h"
+#include "window/panels/labels.h"
+#include "window/panels/link_opener.h"
 
 class QAction;
 

@@ -18,11 +18,11 @@
 #include <fstream>
 #include <string>
 
-#include "window/cover.h"
+#include "window/board/cover.h"
 #include "window/game_timers.h"
 #include "window/main_window.h"
-#include "window/panel.h"
-#include "window/quiet_paints.h"
+#include "window/panels/panel.h"
+#include "window/platform/quiet_paints.h"
 #include "xpcmdbutton/xpcmdbutton.h"
 
 namespace {

@@ -13,8 +13,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "tests/window/solid_pictures.h"
-#include "window/options_panel.h"
+#include "tests/support/solid_pictures.h"
+#include "window/panels/options_panel.h"
 
 namespace twinlark {
 namespace {

@@ -3,7 +3,7 @@
 // end of main is a failure.
 #include <QApplication>
 
-#include "tests/window/first_frame_wait.h"
+#include "tests/support/first_frame_wait.h"
 #include "window/game_timers.h"
 #include "window/main_window.h"
 

@@ -13,8 +13,8 @@
 #include <optional>
 
 #include "persistence/stored_number.h"
-#include "window/cover.h"
-#include "window/panel.h"
+#include "window/board/cover.h"
+#include "window/panels/panel.h"
 
 namespace twinlark::testing {
 namespace {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <random>
 
-#include "tests/window/window_fixture.h"
+#include "tests/support/window_fixture.h"
 
 namespace twinlark::testing {
 

@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <random>
 
-#include "tests/window/window_fixture.h"
+#include "tests/support/window_fixture.h"
 
 namespace twinlark::testing {
 namespace {

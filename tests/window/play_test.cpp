@@ -1,7 +1,7 @@
 #include <QMouseEvent>
 #include <QTest>
 
-#include "tests/window/window_fixture.h"
+#include "tests/support/window_fixture.h"
 
 namespace twinlark::testing {
 namespace {

@@ -3,7 +3,7 @@
 #include <QProcess>
 
 #include "persistence/settings.h"
-#include "tests/window/window_fixture.h"
+#include "tests/support/window_fixture.h"
 
 namespace twinlark::testing {
 namespace {

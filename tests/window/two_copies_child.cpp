@@ -8,7 +8,7 @@
 #include <QTextStream>
 #include <cstdio>
 
-#include "tests/window/fake_timers.h"
+#include "tests/support/fake_timers.h"
 #include "window/main_window.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #include <QProcess>
 #include <QStringList>
 
-#include "tests/window/window_fixture.h"
+#include "tests/support/window_fixture.h"
 
 namespace twinlark::testing {
 namespace {

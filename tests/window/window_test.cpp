@@ -7,10 +7,10 @@
 #include <QToolButton>
 
 #include "assets/artwork.h"
-#include "tests/window/window_fixture.h"
-#include "window/elided_label.h"
-#include "window/game_label.h"
-#include "window/status_bar.h"
+#include "tests/support/window_fixture.h"
+#include "window/panels/status_bar.h"
+#include "window/widgets/elided_label.h"
+#include "window/widgets/game_label.h"
 
 namespace twinlark::testing {
 namespace {

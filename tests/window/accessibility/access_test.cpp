@@ -1,0 +1,308 @@
+#include <QAccessible>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QStringList>
+#include <vector>
+
+#include "assets/face_names.h"
+#include "tests/support/window_fixture.h"
+#include "window/accessibility/board_accessible.h"
+#include "window/accessibility/window_access.h"
+#include "window/keyboard/board_keys.h"
+#include "xpcmdbutton/xpcmdbutton.h"
+
+namespace twinlark::testing {
+namespace {
+
+// The window as a screen reader reads it through QAccessible. Qt delivers no accessibility
+// event while no reader is there, as on the offscreen platform: the AT-SPI test hears them.
+class AccessTest : public WindowTest {
+ protected:
+  MainWindow& OpenActive() {
+    MainWindow& w = Open();
+    QApplication::setActiveWindow(&w);
+    return w;
+  }
+  QAccessibleInterface* Of(const QString& name) const {
+    return QAccessible::queryAccessibleInterface(&Find(name));
+  }
+  QAccessibleInterface* Board() const { return Of(QStringLiteral("board")); }
+  QAccessibleInterface* Cell(int16_t cell) const { return Board()->child(cell - 1); }
+  static QString NameOf(QAccessibleInterface* iface) { return iface->text(QAccessible::Name); }
+  static void Press(QAccessibleInterface* iface) {
+    iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  }
+  static QString Place(int16_t cell) {
+    return QStringLiteral("Ряд %1, клетка %2: ").arg((cell - 1) / 8 + 1).arg((cell - 1) % 8 + 1);
+  }
+};
+
+TEST_F(AccessTest, CellsArePushButtonsNamedByPlaceAndWhatTheyShow) {
+  OpenActive();
+  QAccessibleInterface* board = Board();
+  ASSERT_NE(board, nullptr);
+  EXPECT_EQ(NameOf(board), "Игровое поле");
+  ASSERT_EQ(board->childCount(), 56);
+  EXPECT_EQ(NameOf(Cell(13)), Place(13) + "пусто") << "before the first deal";
+  DealFromAbout();
+  for (int16_t cell = 1; cell <= kCells; ++cell) {
+    QAccessibleInterface* c = Cell(cell);
+    EXPECT_EQ(c->role(), QAccessible::Button);
+    EXPECT_EQ(NameOf(c), Place(cell) + "закрыта");
+    EXPECT_EQ(c->actionInterface()->actionNames(),
+              QStringList{QAccessibleActionInterface::pressAction()});
+    EXPECT_EQ(c->parent(), board);
+    EXPECT_EQ(board->indexOfChild(c), cell - 1);
+  }
+  EXPECT_EQ(NameOf(Cell(10)), "Ряд 2, клетка 2: закрыта");
+
+  const auto [a, b] = CellsOf(16);
+  Press(Cell(a));
+  EXPECT_EQ(NameOf(Cell(a)), Place(a) + "ключ");
+  EXPECT_EQ(game().state().firstOpen, a) << "the press went to the game";
+  Press(Cell(a));
+  EXPECT_EQ(game().state().firstOpen, a) << "an open cell takes no press";
+  Press(Cell(b));
+  EXPECT_EQ(NameOf(Cell(a)), Place(a) + "ключ, пара найдена");
+  EXPECT_EQ(NameOf(Cell(b)), Place(b) + "ключ, пара найдена");
+
+  const auto [c, d] = Mismatch();
+  Press(Cell(c));
+  Press(Cell(d));
+  Tick("wait");
+  EXPECT_EQ(NameOf(Cell(c)), Place(c) + "закрыта");
+  EXPECT_EQ(NameOf(Cell(d)), Place(d) + "закрыта");
+}
+
+// Whatever picture lies under a cover and whether its pair was found, the name is the same.
+TEST(CellNames, CoveredNameIgnoresPictureAndMark) {
+  for (int16_t cell = 1; cell <= kCells; ++cell) {
+    const QString place =
+        QStringLiteral("Ряд %1, клетка %2: ").arg((cell - 1) / 8 + 1).arg((cell - 1) % 8 + 1);
+    for (int16_t pair = 0; pair <= kPairs; ++pair) {
+      for (const bool matched : {false, true}) {
+        for (const bool open : {false, true}) {
+          EXPECT_EQ(CellName(cell, {true, open, pair, matched}), place + "закрыта");
+        }
+      }
+    }
+    EXPECT_EQ(CellName(cell, {false, false, 5, false}), place + "пусто");
+    EXPECT_EQ(CellName(cell, {false, true, 23, false}), place + "флаг");
+    EXPECT_EQ(CellName(cell, {false, true, 23, true}), place + "флаг, пара найдена");
+  }
+}
+
+TEST_F(AccessTest, PressActionOfACellUnderAPanelDoesNothing) {
+  MainWindow& w = OpenActive();
+  Press(Cell(5));
+  EXPECT_TRUE(Shown("about_box"));
+  DealFromAbout();
+  w.OptionsClick();
+  Press(Cell(5));
+  EXPECT_EQ(game().state().firstOpen, NO_CELL);
+  EXPECT_TRUE(Shown("img_cc_5"));
+}
+
+// Everything a reader can ask of a covered cell but its place, as one text.
+QString Fingerprint(QAccessibleInterface* cell, const QString& place) {
+  QStringList parts;
+  QString name = cell->text(QAccessible::Name);
+  parts << (name.startsWith(place) ? name.mid(place.size()) : QStringLiteral("?") + name);
+  for (const auto t : {QAccessible::Description, QAccessible::Help, QAccessible::Value,
+                       QAccessible::Accelerator}) {
+    parts << cell->text(t);
+  }
+  const QAccessible::State s = cell->state();
+  parts << QString::number(int(cell->role())) << QString::number(s.disabled)
+        << QString::number(s.checked) << QString::number(s.pressed) << QString::number(s.invisible)
+        << QString::number(s.focusable) << QString::number(s.selected)
+        << QString::number(s.checkable);
+  parts << QString::number(cell->rect().width()) << QString::number(cell->rect().height());
+  parts << QString::number(cell->childCount());
+  parts << cell->actionInterface()->actionNames();
+  for (const QString& action : cell->actionInterface()->actionNames()) {
+    parts << cell->actionInterface()->localizedActionDescription(action)
+          << cell->actionInterface()->keyBindingsForAction(action);
+  }
+  parts << QString::number(cell->imageInterface() != nullptr)
+        << QString::number(cell->textInterface() != nullptr)
+        << QString::number(cell->valueInterface() != nullptr)
+        << QString::number(cell->tableCellInterface() != nullptr);
+  parts << cell->foregroundColor().name() << cell->backgroundColor().name();
+  parts << QString::number(cell->relations().size());
+  return parts.join(u'|');
+}
+
+// Two covered cells differ only by their place, whatever their pictures, in every deal, with
+// some cells open, with one under the pointer.
+TEST_F(AccessTest, CoveredCellsTellNothingOfTheirPictures) {
+  MainWindow& w = OpenActive();
+  DealFromAbout();
+  QString expected;
+  for (int deal = 0; deal < 4; ++deal) {
+    SCOPED_TRACE(deal);
+    if (deal > 0) {
+      w.NewGClick();
+      RunSweep("starting");
+    }
+    if (deal >= 2) {
+      PressCell(CellsOf(static_cast<int16_t>(deal)).first);
+      PressCell(CellsOf(static_cast<int16_t>(deal)).second);
+      PressCell(CellsOf(9).first);
+      QWidget& hovered = Find(QStringLiteral("img_cc_%1").arg(CellsOf(10).first));
+      QTest::mouseMove(&hovered, hovered.rect().center());
+      QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), hovered.mapToGlobal(QPointF(5, 5)),
+                       Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+      QApplication::sendEvent(&hovered, &move);
+    }
+    int covered = 0;
+    for (int16_t cell = 1; cell <= kCells; ++cell) {
+      if (!Shown(QStringLiteral("img_cc_%1").arg(cell)))
+        continue;
+      ++covered;
+      // The focused cell alone reports the focus; move it away from the one looked at.
+      window().access().boardKeys().MoveTo(cell == 1 ? 2 : 1);
+      const QString print = Fingerprint(Cell(cell), Place(cell));
+      if (expected.isEmpty())
+        expected = print;
+      EXPECT_EQ(print, expected) << cell;
+    }
+    EXPECT_EQ(covered, deal >= 2 ? 53 : 56);
+  }
+  EXPECT_TRUE(expected.startsWith(QStringLiteral("закрыта|"))) << expected.toStdString();
+}
+
+TEST_F(AccessTest, CursorCellIsTheFocusedObject) {
+  OpenActive();
+  DealFromAbout();
+  ASSERT_TRUE(Find("board").hasFocus());
+  QAccessibleInterface* board = Board();
+  EXPECT_TRUE(board->state().focused);
+  EXPECT_EQ(board->focusChild(), Cell(1));
+  EXPECT_TRUE(Cell(1)->state().focused);
+  QTest::keyClick(&Find("board"), Qt::Key_Down);
+  EXPECT_EQ(board->focusChild(), Cell(9));
+  EXPECT_TRUE(Cell(9)->state().focused);
+  EXPECT_FALSE(Cell(1)->state().focused);
+  window().OptionsClick();
+  EXPECT_EQ(board->focusChild(), nullptr);
+  EXPECT_FALSE(Cell(9)->state().focused);
+}
+
+TEST_F(AccessTest, PanelButtonsArePushButtonsWhosePressObeysEnabled) {
+  OpenActive();
+  QAccessibleInterface* play = Of(QStringLiteral("btn_cls_0"));
+  EXPECT_EQ(play->role(), QAccessible::Button);
+  EXPECT_EQ(NameOf(play), "Играть >");
+  EXPECT_EQ(play->childCount(), 0) << "the caption is the button's face, not a child";
+  EXPECT_TRUE(play->state().focused);
+  auto& button = Find<xpcmdbutton>("btn_cls_0");
+  int clicks = 0;
+  QObject::connect(&button, &xpcmdbutton::Click, [&clicks] { ++clicks; });
+  button.SetEnabled(false);
+  EXPECT_TRUE(play->state().disabled);
+  Press(play);
+  EXPECT_EQ(clicks, 0);
+  EXPECT_TRUE(Shown("about_box"));
+  button.SetEnabled(true);
+  Press(play);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_FALSE(Shown("about_box"));
+  EXPECT_TRUE(Timer("starting").Enabled());
+  for (const auto& [name, caption] :
+       {std::pair{"btn_cls_1", "Играть заного"}, std::pair{"btn_cls_2", "Закрыть и сохранить"},
+        std::pair{"btn_cls_3", "Закрыть"}, std::pair{"btn_rec", "Рекорды"}}) {
+    EXPECT_EQ(NameOf(Of(QString::fromUtf8(name))), QString::fromUtf8(caption));
+  }
+}
+
+TEST_F(AccessTest, OptionsPanelSpeaksItsStylesAndItsLimit) {
+  MainWindow& w = OpenActive();
+  DealFromAbout();
+  w.OptionsClick();
+  const std::array<QString, 3> names{"Вид ячейки: синяя рубашка", "Вид ячейки: песчаник",
+                                     "Вид ячейки: зелёные клетки"};
+  for (int16_t style = 0; style < 3; ++style) {
+    QAccessibleInterface* preview = Of(QStringLiteral("cell_%1").arg(style));
+    EXPECT_EQ(preview->role(), QAccessible::RadioButton);
+    EXPECT_EQ(NameOf(preview), names[style]);
+    EXPECT_TRUE(preview->state().checkable);
+    EXPECT_EQ(preview->state().checked, style == 0);
+  }
+  Press(Of(QStringLiteral("cell_2")));
+  EXPECT_EQ(game().cellShell(), 2);
+  EXPECT_TRUE(Of(QStringLiteral("cell_2"))->state().checked);
+  EXPECT_FALSE(Of(QStringLiteral("cell_0"))->state().checked);
+
+  QAccessibleInterface* minutes = Of(QStringLiteral("op_ttime"));
+  EXPECT_EQ(minutes->role(), QAccessible::EditableText);
+  EXPECT_EQ(NameOf(minutes), "Играть на время: минут");
+  EXPECT_EQ(minutes->text(QAccessible::Value), "0");
+  bool labelled = false;
+  for (const auto& [label, relation] : minutes->relations(QAccessible::Label))
+    labelled = labelled || label->object() == &Find("lbl_6");
+  EXPECT_TRUE(labelled);
+}
+
+TEST_F(AccessTest, StatusBarSpeaksTheSecondsAndTheBar) {
+  Store("Time", QStringLiteral("60"));
+  OpenActive();
+  QAccessibleInterface* time = Of(QStringLiteral("thetime"));
+  EXPECT_EQ(NameOf(time), "Время игры") << "empty at start";
+  QAccessibleInterface* bar = Of(QStringLiteral("progress"));
+  EXPECT_EQ(bar->role(), QAccessible::ProgressBar);
+  EXPECT_EQ(NameOf(bar), "Оставшееся время");
+  ASSERT_NE(bar->valueInterface(), nullptr);
+  EXPECT_DOUBLE_EQ(bar->valueInterface()->currentValue().toDouble(), 100.0);
+  DealFromAbout();
+  Tick("timer", 15);
+  EXPECT_EQ(NameOf(time), "Осталось секунд: 45");
+  EXPECT_NEAR(bar->valueInterface()->currentValue().toDouble(), 75.0, 0.5);
+
+  game().timeLimit() = 0;
+  Tick("timer");
+  EXPECT_EQ(NameOf(time), "Секунд: 16");
+}
+
+TEST_F(AccessTest, ResultAndRecordsTellTheirNewsOnTheFocusedButton) {
+  OpenActive();
+  DealFromAbout();
+  Tick("timer", 77);
+  WinGame();
+  QAccessibleInterface* records = Of(QStringLiteral("btn_rec"));
+  EXPECT_TRUE(records->state().focused);
+  EXPECT_EQ(records->text(QAccessible::Description),
+            "Примите поздравления! Вы прошли игру, открыли все ячейки!\nВаше время: 77!");
+  QAccessibleInterface* name = Of(QStringLiteral("thename"));
+  EXPECT_EQ(NameOf(name), "Введите Ваше имя:");
+  EXPECT_EQ(name->text(QAccessible::Value), "Я");
+
+  Find<QLineEdit>("thename").setText(QStringLiteral("Ёжик"));
+  Click("btn_rec");
+  ASSERT_TRUE(Shown("records_box"));
+  QAccessibleInterface* list = Of(QStringLiteral("records_rows"));
+  EXPECT_EQ(list->role(), QAccessible::List);
+  ASSERT_EQ(list->childCount(), 10);
+  EXPECT_EQ(list->child(0)->role(), QAccessible::ListItem);
+  EXPECT_EQ(NameOf(list->child(0)), "1, Ёжик, 77, новый рекорд");
+  for (int row = 1; row < 10; ++row) {
+    EXPECT_EQ(NameOf(list->child(row)), QStringLiteral("%1, %2, %3")
+                                            .arg(row + 1)
+                                            .arg(Text(QStringLiteral("rec_n_%1").arg(row)),
+                                                 Text(QStringLiteral("rec_s_%1").arg(row))));
+  }
+  QAccessibleInterface* close = Of(QStringLiteral("btn_cls_3"));
+  EXPECT_TRUE(close->state().focused);
+  EXPECT_EQ(close->text(QAccessible::Description), "1, Ёжик, 77, новый рекорд");
+
+  Click("btn_cls_3");
+  RunSweep("starting");
+  window().RecordsClick();
+  EXPECT_EQ(NameOf(list->child(0)), "1, Ёжик, 77") << "no longer new";
+  EXPECT_TRUE(Of(QStringLiteral("btn_cls_3"))->text(QAccessible::Description).isEmpty());
+}
+
+}  // namespace
+}  // namespace twinlark::testing

@@ -1,0 +1,390 @@
+"""The AT-SPI client of the game's accessibility test: finds the window, deals by the press
+action of "Играть >", reads the 56 cells after the sweep, opens two cells by their actions and
+two by keys sent to the window, and checks names, states and the events heard.
+
+    atspi_client.py GAME CONFIG_HOME     (run by run_atspi_test.sh)
+"""
+import atexit
+import os
+import re
+import subprocess
+import sys
+import time
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi, Gio, GLib  # noqa: E402
+import pyatspi  # noqa: E402
+
+GAME = sys.argv[1]
+CONFIG_HOME = sys.argv[2]
+NAMES_FILE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "..",
+                          "assets", "faces", "names.txt")
+PICTURES = [line.strip() for line in open(NAMES_FILE, encoding="utf-8") if line.strip()]
+PLACE = re.compile(r"^Ряд (\d), клетка (\d): (.*)$")
+
+heard = []
+
+
+def on_event(event):
+    try:
+        name = event.source.name
+    except Exception:  # the source may be gone already
+        name = ""
+    heard.append((event.type, name, event.detail1))
+
+
+def pump(seconds):
+    """Lets the events in for a while."""
+    end = time.monotonic() + seconds
+    context = GLib.MainContext.default()
+    while time.monotonic() < end:
+        while context.iteration(False):
+            pass
+        time.sleep(0.02)
+
+
+def wait_for(what, test, seconds=20.0):
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        pump(0.05)
+        value = test()
+        if value:
+            return value
+    fail("no " + what + " within %.0f s" % seconds)
+
+
+failures = []
+
+
+def check(ok, what):
+    if not ok:
+        failures.append(what)
+        print("FAIL:", what, file=sys.stderr)
+
+
+def fail(what):
+    print("FAIL:", what, file=sys.stderr)
+    sys.exit(1)
+
+
+def find(node, test, depth=0):
+    if node is None or depth > 12:
+        return None
+    try:
+        if test(node):
+            return node
+        for i in range(node.childCount):
+            found = find(node.getChildAtIndex(i), test, depth + 1)
+            if found is not None:
+                return found
+    except Exception:
+        return None
+    return None
+
+
+def game_app():
+    desktop = pyatspi.Registry.getDesktop(0)
+    for i in range(desktop.childCount):
+        app = desktop.getChildAtIndex(i)
+        try:
+            if app is not None and app.get_process_id() == GAME_PID:
+                return app
+        except Exception:
+            continue
+    return None
+
+
+def press(node):
+    action = node.queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    check("Press" in names or "press" in [n.lower() for n in names],
+          "%s has a press action (%s)" % (node.name, names))
+    action.doAction(0)
+
+
+def states(node):
+    return node.getState()
+
+
+def cells(board):
+    return [board.getChildAtIndex(i) for i in range(board.childCount)]
+
+
+def window_id():
+    out = subprocess.run(["xdotool", "search", "--pid", str(GAME_PID), "--name", "Kestavon"],
+                         capture_output=True, text=True).stdout.split()
+    return out[-1] if out else None
+
+
+def key(window, *names):
+    subprocess.run(["xdotool", "windowfocus", "--sync", window], check=False)
+    subprocess.run(["xdotool", "key", "--delay", "60", *names], check=True)
+    pump(0.4)
+
+
+def registered_events():
+    """The events the registry knows someone listens to, as the game learns them."""
+    session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+    address = session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress",
+                                None, GLib.VariantType("(s)"), Gio.DBusCallFlags.NONE, -1,
+                                None).unpack()[0]
+    bus = Gio.DBusConnection.new_for_address_sync(
+        address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT |
+        Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None, None)
+    reply = bus.call_sync("org.a11y.atspi.Registry", "/org/a11y/atspi/registry",
+                          "org.a11y.atspi.Registry", "GetRegisteredEvents", None, None,
+                          Gio.DBusCallFlags.NONE, -1, None)
+    bus.close_sync(None)
+    return {event for _, event in reply.unpack()[0]}
+
+
+# On a loaded machine a call can take longer than the library's 0.8 s.
+Atspi.set_timeout(20000, 60000)
+LISTENED = ("object:property-change:accessible-name", "object:state-changed:focused", "focus:",
+            "object:property-change:accessible-description",
+            "object:property-change:accessible-value")
+for attempt in range(3):
+    pyatspi.Registry.registerEventListener(on_event, *LISTENED)
+    end = time.monotonic() + 5.0
+    while "Object:PropertyChange:AccessibleName" not in registered_events() and \
+            time.monotonic() < end:
+        pump(0.1)
+    if "Object:PropertyChange:AccessibleName" in registered_events():
+        break
+    pyatspi.Registry.deregisterEventListener(on_event, *LISTENED)
+else:
+    fail("the registry does not know of the client's listeners")
+
+# Started only once the registry holds the listeners, so the game knows of them from its start
+# on: a game that came up while they were being registered was once heard saying nothing.
+game = subprocess.Popen([GAME], env=dict(os.environ, QT_QPA_PLATFORM="xcb",
+                                         QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"))
+GAME_PID = game.pid
+atexit.register(lambda: game.poll() is None and game.kill())
+
+app = wait_for("game on the accessibility bus", game_app)
+frame = wait_for("window", lambda: find(app, lambda n: n.getRole() == pyatspi.ROLE_FRAME))
+check(frame.name == "Kestavon Twinlark", "the window's name is %r" % frame.name)
+
+play = wait_for("\"Играть >\"", lambda: find(
+    frame, lambda n: n.getRole() == pyatspi.ROLE_PUSH_BUTTON and n.name == "Играть >"))
+window = wait_for("the game's X window", window_id)
+# No window manager: the client gives the window the X focus, as a desktop would.
+subprocess.run(["xdotool", "windowfocus", "--sync", window], check=False)
+wait_for("\"Играть >\" to have the focus",
+         lambda: states(play).contains(pyatspi.STATE_FOCUSED), 5.0)
+board = find(frame, lambda n: n.name == "Игровое поле")
+if board is None:
+    fail("no board \"Игровое поле\"")
+check(board.childCount == 56, "the board holds %d cells" % board.childCount)
+
+press(play)
+# The opening sweep covers the cells one by one, 10 ms apart.
+wait_for("the end of the sweep", lambda: all(
+    c.name.endswith(": закрыта") for c in cells(board)), 10.0)
+for index, cell in enumerate(cells(board)):
+    row, column = index // 8 + 1, index % 8 + 1
+    check(cell.name == "Ряд %d, клетка %d: закрыта" % (row, column), "cell %d reads %r" %
+          (index + 1, cell.name))
+    check(cell.getRole() == pyatspi.ROLE_PUSH_BUTTON, "cell %d is a push button" % (index + 1))
+    check(cell.get_description() == "", "cell %d has no description" % (index + 1))
+# Covered cells share every state but the focus, which is the cursor's.
+shared = {tuple(sorted(int(s) for s in c.getState().getStates() if s != pyatspi.STATE_FOCUSED))
+          for c in cells(board)}
+check(len(shared) == 1, "covered cells share their states: %r" % shared)
+
+
+def opened(cell):
+    match = PLACE.match(cell.name)
+    return match is not None and match.group(3) != "закрыта" and \
+        match.group(3).split(",")[0] in PICTURES
+
+
+# Two cells by their press actions.
+heard.clear()
+first, second = cells(board)[0], cells(board)[1]
+press(first)
+wait_for("cell 1 to open", lambda: opened(first), 5.0)
+press(second)
+wait_for("cell 2 to open", lambda: opened(second), 5.0)
+pump(0.3)
+check(any(t == "object:property-change:accessible-name" and n == first.name for t, n, _ in heard)
+      or any(t == "object:property-change:accessible-name" and n.startswith("Ряд 1, клетка 1")
+             for t, n, _ in heard), "a name change was heard for cell 1: %r" % heard[:6])
+same = first.name.split(": ")[1].split(",")[0] == second.name.split(": ")[1].split(",")[0]
+if same:
+    check(first.name.endswith(", пара найдена"), "a found pair says so: %r" % first.name)
+else:
+    # A pair that does not match is covered again after a second.
+    wait_for("the pair to be covered again", lambda: first.name.endswith(": закрыта") and
+             second.name.endswith(": закрыта"), 5.0)
+
+# Two cells by keys: the cursor starts at cell 1.
+heard.clear()
+key(window, "Down")
+cell9 = cells(board)[8]
+check(states(cell9).contains(pyatspi.STATE_FOCUSED), "the cursor's cell 9 is focused")
+check(any(t.startswith("object:state-changed:focused") and n.startswith("Ряд 2, клетка 1:")
+          and d == 1 for t, n, d in heard), "a focus event for cell 9 was heard: %r" % heard)
+key(window, "space")
+wait_for("cell 9 to open by Space", lambda: opened(cell9), 5.0)
+key(window, "Right", "Return")
+cell10 = cells(board)[9]
+wait_for("cell 10 to open by Enter", lambda: opened(cell10), 5.0)
+check(states(cell10).contains(pyatspi.STATE_FOCUSED), "the cursor's cell 10 is focused")
+check(not states(cell9).contains(pyatspi.STATE_FOCUSED), "cell 9 lost the focus")
+pump(0.3)
+check(any(t == "object:property-change:accessible-name" and n.startswith("Ряд 2, клетка 2:")
+          for t, n, _ in heard), "a name change was heard for cell 10")
+
+# Every covered cell still says only its place.
+for index, cell in enumerate(cells(board)):
+    match = PLACE.match(cell.name)
+    check(match is not None, "cell %d has a place in its name: %r" % (index + 1, cell.name))
+    if match and match.group(3) == "закрыта":
+        check(cell.name == "Ряд %d, клетка %d: закрыта" % (index // 8 + 1, index % 8 + 1),
+              "covered cell %d" % (index + 1))
+
+# The status bar's time and progress bar are there with their roles.
+bar = find(frame, lambda n: n.getRole() == pyatspi.ROLE_PROGRESS_BAR)
+check(bar is not None and bar.name == "Оставшееся время", "the progress bar is there")
+if bar is not None:
+    check(bar.queryValue().currentValue == 100.0, "a game without a limit keeps the bar full")
+seconds = find(frame, lambda n: n.name.startswith("Секунд: "))
+check(seconds is not None, "the status bar's seconds are read")
+
+# The rest of the game as a screen-reader user plays it: by the cells' press actions and what
+# their names tell, remembering the pictures seen.
+# A pair that does not match is covered again after a second: every cell is covered or found.
+wait_for("the pair of cells 9 and 10 to settle", lambda: all(
+    c.name.endswith(": закрыта") or c.name.endswith(", пара найдена") for c in cells(board)), 5.0)
+
+
+def picture(cell):
+    return PLACE.match(cell.name).group(3).split(",")[0]
+
+
+def covered(cell):
+    return cell.name.endswith(": закрыта")
+
+
+board_cells = cells(board)
+seen = {}          # cell index -> picture, for cells seen open and covered again
+pending = set()    # a pair that does not match, on show until the next press
+# Cells whose pair is found. Kept by the client rather than read from the names: once the last
+# pair is found the closing sweep covers the board again, and a cell it has already covered
+# must not read as one still to play.
+done = {i for i, c in enumerate(board_cells) if c.name.endswith(", пара найдена")}
+presses = 0
+
+
+def open_cell(index):
+    global pending, presses
+    press(board_cells[index])
+    presses += 1
+    pending = set()
+    end = time.monotonic() + 5.0
+    while covered(board_cells[index]):
+        pump(0.05)
+        if time.monotonic() > end:
+            fail("cell %d did not open: %r; open: %r" % (
+                index + 1, board_cells[index].name,
+                [c.name for c in board_cells if not covered(c)]))
+    return picture(board_cells[index])
+
+
+def lost_track():
+    fail("lost track: done %r seen %r pending %r names %r" % (
+        sorted(done), seen, pending, [c.name for c in board_cells]))
+
+
+heard.clear()
+while len(done) < len(board_cells):
+    if presses >= 200:
+        lost_track()
+    waiting = [i for i in range(len(board_cells)) if i not in done]
+    by_picture = {}
+    for i in waiting:
+        if i in seen:
+            by_picture.setdefault(seen[i], []).append(i)
+    pair = next((cells_ for cells_ in by_picture.values() if len(cells_) == 2), None)
+    if pair is not None:
+        a, b = sorted(pair, key=lambda i: i in pending)
+        open_cell(a)
+        open_cell(b)
+        done.update(pair)
+        continue
+    x = next((i for i in waiting if i not in seen and i not in pending), None)
+    if x is None:
+        lost_track()
+    p = open_cell(x)
+    partner = next((i for i in waiting if i != x and seen.get(i) == p), None)
+    if partner is not None:
+        open_cell(partner)
+        done.update((x, partner))
+        continue
+    z = next((i for i in waiting if i != x and i not in seen and i not in pending), None)
+    if z is None:
+        lost_track()
+    q = open_cell(z)
+    if q == p:
+        done.update((x, z))
+    else:
+        seen[x], seen[z] = p, q
+        pending = {x, z}
+pump(0.3)
+check(any(t == "object:property-change:accessible-name" and n.endswith(", пара найдена")
+          for t, n, _ in heard), "a found pair was heard")
+
+# The closing sweep, then the result panel with its news on the focused "Рекорды".
+records = wait_for("\"Рекорды\" with the focus", lambda: find(
+    frame, lambda n: n.getRole() == pyatspi.ROLE_PUSH_BUTTON and n.name == "Рекорды" and
+    n.getState().contains(pyatspi.STATE_FOCUSED)), 10.0)
+check("Ваше время: " in records.get_description(), "the result's message is on the button: %r" %
+      records.get_description())
+pump(0.3)
+check(any(t == "object:property-change:accessible-name" and n.startswith("Примите поздравления")
+          for t, n, _ in heard), "the result's message was heard")
+name_box = find(frame, lambda n: n.getRole() == pyatspi.ROLE_TEXT and
+                n.name == "Введите Ваше имя:")
+if name_box is None:
+    fail("no name box")
+check(name_box.queryText().getText(0, -1) == "Я", "the name box holds \"Я\"")
+name_box.queryEditableText().setTextContents("Слушатель")
+check(name_box.queryText().getText(0, -1) == "Слушатель", "the name was entered")
+heard.clear()
+press(records)
+close = wait_for("\"Закрыть\" with the focus", lambda: find(
+    frame, lambda n: n.getRole() == pyatspi.ROLE_PUSH_BUTTON and n.name == "Закрыть" and
+    n.getState().contains(pyatspi.STATE_FOCUSED)), 5.0)
+table = find(frame, lambda n: n.getRole() == pyatspi.ROLE_LIST and n.name == "Таблица рекордов")
+if table is None:
+    fail("no records list")
+rows = [table.getChildAtIndex(i).name for i in range(table.childCount)]
+check(len(rows) == 10, "ten records rows: %r" % rows)
+new_rows = [r for r in rows if r.endswith(", новый рекорд")]
+check(len(new_rows) == 1 and ", Слушатель, " in new_rows[0], "the new row: %r" % rows)
+check(all(re.match(r"^\d+, .*, \d+", r) for r in rows), "rows read place, name, time")
+check(close.get_description() == new_rows[0] if new_rows else False,
+      "the new row is on \"Закрыть\": %r" % close.get_description())
+pump(0.3)
+check(any(t == "object:property-change:accessible-name" and n.endswith(", новый рекорд")
+          for t, n, _ in heard), "the new row was heard")
+press(close)
+wait_for("the next deal", lambda: all(c.name.endswith(": закрыта") for c in cells(board)), 10.0)
+
+# The Quit key closes the window as its close box does, storing the settings.
+key(window, "ctrl+q")
+store = os.path.join(CONFIG_HOME, "Kestavon", "Twinlark.conf")
+wait_for("the settings to be stored", lambda: os.path.exists(store), 10.0)
+check("CellShell=" in open(store, encoding="utf-8").read(), "the store holds CellShell")
+try:
+    game.wait(10.0)
+except subprocess.TimeoutExpired:
+    check(False, "the game ended after the Quit key")
+
+if failures:
+    sys.exit(1)
+print("atspi: %d events heard, all checks passed" % len(heard))

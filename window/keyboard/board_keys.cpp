@@ -1,0 +1,149 @@
+#include "window/keyboard/board_keys.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+
+#include "window/board/board.h"
+#include "window/board/cover.h"
+#include "window/widgets/focus_frame.h"
+
+namespace twinlark {
+namespace {
+
+constexpr int16_t kRowLength = 8;
+
+int16_t Row(int16_t cell) {
+  return static_cast<int16_t>((cell - 1) / kRowLength);
+}
+
+int16_t Column(int16_t cell) {
+  return static_cast<int16_t>((cell - 1) % kRowLength);
+}
+
+int16_t CellAt(int row, int column) {
+  return static_cast<int16_t>(row * kRowLength + column + 1);
+}
+
+}  // namespace
+
+bool PressCellAsMouse(const Board& board, int16_t cell) {
+  if (cell < 1 || cell > kBoardCells)
+    return false;
+  Cover* cover = board.cover(cell);
+  if (cover->isHidden())
+    return false;
+  QWidget* top = cover->window();
+  const QPoint centre = cover->mapTo(top, cover->rect().center());
+  if (top->childAt(centre) != cover)
+    return false;
+  cover->Press();
+  return true;
+}
+
+BoardKeys::BoardKeys(Board& board, const int16_t& cellShell, QObject* parent)
+    : QObject(parent), board_(board), cellShell_(cellShell), ring_(new FocusFrame(&board)) {
+  ring_->setObjectName(QStringLiteral("board_focus"));
+  board_.setFocusPolicy(Qt::StrongFocus);
+  board_.installEventFilter(this);
+  for (int16_t cell = 1; cell <= kBoardCells; ++cell) {
+    board_.cover(cell)->installEventFilter(this);
+    board_.face(cell)->installEventFilter(this);
+  }
+  UpdateRing();
+}
+
+bool BoardKeys::ringShown() const {
+  return !ring_->isHidden();
+}
+
+void BoardKeys::MoveTo(int16_t cell) {
+  if (cell < 1 || cell > kBoardCells || cell == cursor_)
+    return;
+  cursor_ = cell;
+  UpdateRing();
+  emit CursorMoved(cursor_);
+}
+
+bool BoardKeys::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::KeyPress:
+      return watched == &board_ && OnKey(static_cast<const QKeyEvent&>(*event));
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+      OnMousePress(watched);
+      return false;
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+      if (watched == &board_)
+        UpdateRing();
+      return false;
+    default:
+      return false;
+  }
+}
+
+bool BoardKeys::OnKey(const QKeyEvent& key) {
+  // Shortcuts and the menu bar's Alt keep their keys.
+  if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+    return false;
+  const int row = Row(cursor_);
+  const int column = Column(cursor_);
+  int16_t target = cursor_;
+  switch (key.key()) {
+    case Qt::Key_Left:
+      target = CellAt(row, std::max(column - 1, 0));
+      break;
+    case Qt::Key_Right:
+      target = CellAt(row, std::min(column + 1, kRowLength - 1));
+      break;
+    case Qt::Key_Up:
+      target = CellAt(std::max(row - 1, 0), column);
+      break;
+    case Qt::Key_Down:
+      target = CellAt(std::min(row + 1, kBoardCells / kRowLength - 1), column);
+      break;
+    case Qt::Key_Home:
+      target = CellAt(row, 0);
+      break;
+    case Qt::Key_End:
+      target = CellAt(row, kRowLength - 1);
+      break;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      keysUsed_ = true;
+      UpdateRing();
+      if (!key.isAutoRepeat())
+        PressCellAsMouse(board_, cursor_);
+      return true;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+      // Nothing else on the board takes the focus.
+      return true;
+    default:
+      return false;
+  }
+  keysUsed_ = true;
+  UpdateRing();
+  MoveTo(target);
+  return true;
+}
+
+void BoardKeys::OnMousePress(QObject* watched) {
+  keysUsed_ = false;
+  for (int16_t cell = 1; cell <= kBoardCells; ++cell) {
+    if (watched == board_.cover(cell) || watched == board_.face(cell)) {
+      MoveTo(cell);
+      break;
+    }
+  }
+  UpdateRing();
+}
+
+void BoardKeys::UpdateRing() {
+  ring_->SetTones(FocusTonesOf(cellShell_));
+  ring_->Around(QRect(Board::CellPlace(cursor_), QSize(32, 32)), -FocusFrame::kLineWidth);
+  ring_->setVisible(keysUsed_ && board_.hasFocus());
+}
+
+}  // namespace twinlark

@@ -1,0 +1,112 @@
+#include "window/panels/labels.h"
+
+#include <QRect>
+
+#include "window/panels/panel.h"
+#include "window/widgets/fonts.h"
+
+namespace twinlark {
+
+namespace {
+
+enum class Look { plain, bold, heading, link, rank };
+
+struct LabelLayout {
+  int16_t index;
+  int panel;  // 0 about, 1 result, 2 options, 3 records
+  QRect place;
+  const char* caption;
+  Look look;
+  bool shown;
+};
+
+constexpr std::array<int16_t, 10> kRankLabels = {15, 10, 13, 14, 20, 17, 18, 19, 21, 22};
+
+// Rows 2, 6 and 8 have smaller rank labels.
+QRect RankPlace(int row) {
+  const bool small = row == 2 || row == 6 || row == 8;
+  return {48, 40 + 16 * row, small ? 24 : 25, small ? 13 : 17};
+}
+
+const char* RankCaption(int row) {
+  static constexpr std::array<const char*, 10> kCaptions = {"1.", "2.", "3.", "4.", "5.",
+                                                            "6.", "7.", "8.", "9.", "10."};
+  return kCaptions[row];
+}
+
+std::array<LabelLayout, kLabels> Layouts() {
+  std::array<LabelLayout, kLabels> layouts = {{
+      {0, 0, {56, 16, 193, 25}, "Kestavon Twinlark", Look::heading, true},
+      {1,
+       0,
+       {56, 40, 193, 89},
+       "Замечательная игра для развития памяти: нужно отрыть два повторяющихся рисунка. "
+       "Включайте память, запоминайте рисунки и вперед!!!",
+       Look::plain,
+       true},
+      {2, 0, {56, 160, 201, 17}, kCreditLine, Look::bold, true},
+      {3, 0, {56, 136, 200, 13}, kPageAddress, Look::link, true},
+      {4, 0, {56, 120, 201, 17}, "Заходите также на мой сайт:", Look::plain, true},
+      {5, 1, {56, 104, 201, 17}, "Введите Ваше имя:", Look::plain, false},
+      {6, 2, {56, 120, 121, 17}, "Играть на время:", Look::plain, true},
+      {7, 2, {104, 136, 57, 17}, "минут", Look::plain, true},
+      {8, 1, {56, 40, 193, 145}, "", Look::plain, true},
+      {9, 1, {56, 16, 193, 25}, "Вы победили!!!", Look::heading, true},
+      {11, 2, {56, 40, 193, 17}, "Вид ячейки:", Look::plain, true},
+      {12, 2, {56, 16, 193, 25}, "Параметры игры", Look::heading, true},
+      {16, 3, {56, 16, 193, 25}, "Лучшие из лучших", Look::heading, true},
+  }};
+  for (int row = 0; row < 10; ++row) {
+    layouts[13 + row] = {kRankLabels[row], 3, RankPlace(row), RankCaption(row), Look::rank, true};
+  }
+  return layouts;
+}
+
+void ApplyLook(GameLabel& label, Look look) {
+  switch (look) {
+    case Look::plain:
+      label.setFont(PanelFont());
+      break;
+    case Look::bold:
+      label.setFont(PanelBoldFont());
+      break;
+    case Look::heading:
+      label.setFont(HeadingFont());
+      break;
+    case Look::link: {
+      QFont font = PanelBoldFont();
+      font.setUnderline(true);
+      label.setFont(font);
+      QPalette palette = label.palette();
+      palette.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0xFF));
+      label.setPalette(palette);
+      break;
+    }
+    case Look::rank:
+      label.setFont(PanelBoldFont());
+      label.setAlignment(Qt::AlignRight | Qt::AlignTop);
+      break;
+  }
+}
+
+}  // namespace
+
+int16_t RankLabel(int row) {
+  return kRankLabels[row];
+}
+
+std::array<GameLabel*, kLabels> MakeLabels(const std::array<Panel*, 4>& panels) {
+  std::array<GameLabel*, kLabels> labels{};
+  for (const LabelLayout& layout : Layouts()) {
+    auto* label = new GameLabel(panels[layout.panel]);
+    label->setObjectName(QStringLiteral("lbl_%1").arg(layout.index));
+    label->setGeometry(layout.place);
+    label->setText(QString::fromUtf8(layout.caption));
+    ApplyLook(*label, layout.look);
+    label->setVisible(layout.shown);
+    labels[layout.index] = label;
+  }
+  return labels;
+}
+
+}  // namespace twinlark
