@@ -116,8 +116,27 @@ TEST_F(ButtonKeys, HeldKeyRepeatsDownAndPressWithoutUp) {
                                              "KeyPress(98)", "KeyUp(66,0)"}));
 }
 
+// Taken by a click or by Tab from a neighbour, the focus brings the keys that follow to the
+// button, through the toolkit's own routing rather than sent to it.
 TEST_F(ButtonKeys, ButtonTakesTheFocusByClickAndTab) {
-  EXPECT_EQ(f.button->focusPolicy(), Qt::StrongFocus);
+  auto* other = new QWidget(f.button->parentWidget());
+  other->setFocusPolicy(Qt::StrongFocus);
+  other->setGeometry(150, 20, 20, 20);
+  other->show();
+  QApplication::setActiveWindow(f.button->window());
+  for (const bool byTab : {false, true}) {
+    other->setFocus();
+    ASSERT_TRUE(other->hasFocus());
+    if (byTab)
+      QTest::keyClick(other, Qt::Key_Tab);
+    else
+      QTest::mouseClick(f.button, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_TRUE(f.button->hasFocus()) << (byTab ? "Tab" : "click");
+    f.log.clear();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C);
+    EXPECT_EQ(f.log, (std::vector<std::string>{"KeyDown(67,0)", "KeyPress(99)", "KeyUp(67,0)"}))
+        << (byTab ? "Tab" : "click");
+  }
 }
 
 }  // namespace
