@@ -16,11 +16,15 @@ void CaptionLabel::SetTextColour(const QColor& colour) {
   update();
 }
 
+void CaptionLabel::DrawText(QPainter& painter, const QColor& colour) const {
+  painter.setFont(font());
+  painter.setPen(colour);
+  painter.drawText(contentsRect(), int(alignment()) | Qt::TextSingleLine, text());
+}
+
 void CaptionLabel::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.setFont(font());
-  painter.setPen(colour_);
-  painter.drawText(contentsRect(), int(alignment()) | Qt::TextSingleLine, text());
+  DrawText(painter, colour_);
 }
 
 }  // namespace twinlark

@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QLabel>
 
+class QPainter;
+
 namespace twinlark {
 
 // The button's caption: a transparent one-line label that paints its text in one colour,
@@ -16,6 +18,8 @@ class CaptionLabel : public QLabel {
 
   QColor TextColour() const { return colour_; }
   void SetTextColour(const QColor& colour);
+  // Draws the caption's text as the label shows it, in the label's own coordinates.
+  void DrawText(QPainter& painter, const QColor& colour) const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -107,7 +107,7 @@ xpcmdbutton::xpcmdbutton(QWidget* parent)
   lbl->adjustSize();
   CentreCaption();
   DrawRestFace();
-  new FocusMark(this);
+  new FocusMark(this, *lbl);
 }
 
 xpcmdbutton::~xpcmdbutton() = default;
