@@ -84,10 +84,15 @@ const std::vector<Picture>& Pictures() {
       all.push_back({FacePictureName(pair), FaceSource(pair), kFaceSize, {}, Copies::onFaceSheet});
     for (int style = 0; style < kStyles; ++style) {
       for (const bool hover : {false, true}) {
-        all.push_back({CoverName(style, hover),
-                       QStringLiteral(":/artwork/covers/%1.svg").arg(CoverName(style, hover)),
-                       kCoverSize,
-                       {}});
+        const QString name = CoverName(style, hover);
+        // The blue back's lattice is a net of fine diagonals.
+        const QString at1x =
+            style == 0 ? QStringLiteral(":/artwork/covers/1x/%1.svg").arg(name) : QString();
+        all.push_back({.name = name,
+                       .source = QStringLiteral(":/artwork/covers/%1.svg").arg(name),
+                       .logical = kCoverSize,
+                       .view = {},
+                       .sourceAt1x = at1x});
       }
     }
     all.push_back({QStringLiteral("background"),
@@ -123,7 +128,8 @@ QImage RenderPicture(const Picture& picture, qreal dpr, const QByteArray& source
   image.fill(Qt::transparent);
   QSvgRenderer renderer;
   if (sourceText.isEmpty())
-    renderer.load(picture.source);
+    renderer.load(dpr == 1.0 && !picture.sourceAt1x.isEmpty() ? picture.sourceAt1x
+                                                              : picture.source);
   else
     renderer.load(sourceText);
   if (!picture.view.isEmpty())

@@ -34,6 +34,9 @@ struct Picture {
   Copies copies = Copies::oneAndTwo;
   QSize canvas{};
   QColor backdrop{};
+  // Where a design's fine lines would blur at ratio 1, its own drawing for ratio 1 alone, with
+  // every line on whole pixels; empty for the rest, drawn from source at every ratio.
+  QString sourceAt1x{};
 };
 
 // The desktop icon is face 28's tile without the margin the board needs, so that the bird stays

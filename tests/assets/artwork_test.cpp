@@ -12,6 +12,7 @@
 #include <QSvgRenderer>
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -190,6 +191,54 @@ TEST(ArtworkFaces, ScaleTwoIsDrawnNotUpscaled) {
     }
   }
   RecordProperty("worst_blend_ratio", std::to_string(worst));
+}
+
+// The blue back (style 0) is a lattice on a blue square inside a cream border.
+constexpr int kBlueBack = 0;
+
+// The border between the frame's line (0..1) and the square (3..29) is one flat colour along
+// its straight runs at every ratio: no end of a lattice line pokes out of the square.
+TEST(ArtworkCovers, BlueBackLatticeStaysInsideItsSquare) {
+  for (const qreal dpr : {1.0, 1.25, 1.5, 1.75, 2.0}) {
+    for (const bool hover : {false, true}) {
+      const QImage image =
+          Cover(kBlueBack, hover, dpr).toImage().convertToFormat(QImage::Format_ARGB32);
+      const int inner = int(std::ceil(1 * dpr));   // first device pixel wholly in the border
+      const int outer = int(std::floor(3 * dpr));  // first one that reaches the square
+      const int from = int(std::ceil(5 * dpr));    // the straight runs, clear of the corners
+      const int to = int(std::floor(27 * dpr));
+      const int last = image.width() - 1;
+      const QRgb border = image.pixel(inner, from);
+      for (int along = from; along < to; ++along) {
+        for (int across = inner; across < outer; ++across) {
+          for (const QPoint p : {QPoint(across, along), QPoint(last - across, along),
+                                 QPoint(along, across), QPoint(along, last - across)}) {
+            ASSERT_EQ(image.pixel(p), border) << (hover ? "hover" : "normal") << " at scale " << dpr
+                                              << ", (" << p.x() << ", " << p.y() << ")";
+          }
+        }
+      }
+    }
+  }
+}
+
+// At ratio 1 the lattice is drawn on whole pixels, as it reads at 2: inside the square only
+// the square's blue, the lattice's and the emblem's colour, no blend of them.
+TEST(ArtworkCovers, BlueBackIsCrispAtScaleOne) {
+  for (const bool hover : {false, true}) {
+    const QImage image =
+        Cover(kBlueBack, hover, 1).toImage().convertToFormat(QImage::Format_ARGB32);
+    std::vector<QRgb> colours;
+    for (int y = 3; y < 29; ++y) {
+      for (int x = 3; x < 29; ++x) {
+        const bool corner = (x == 3 || x == 28) && (y == 3 || y == 28);
+        if (!corner &&
+            std::find(colours.begin(), colours.end(), image.pixel(x, y)) == colours.end())
+          colours.push_back(image.pixel(x, y));
+      }
+    }
+    EXPECT_EQ(colours.size(), 3u) << (hover ? "hover" : "normal");
+  }
 }
 
 TEST(ArtworkIcon, HoldsARenderAtEverySize) {
