@@ -3,7 +3,8 @@
 #   make test   build and run every test, normally and under ASan + UBSan, then fuzz 30 s
 #   make bench  run the benchmarks (Release build), then the start-up and idle figures on Xvfb
 #   make fuzz   fuzz the store reader for FUZZ_SECONDS (default 300)
-#   make package  build the Debian package twinlark_<version>_amd64.deb (Release build)
+#   make package  build the Debian source package and twinlark_<version>_amd64.deb with
+#                 dpkg-buildpackage, from a copy of the files in $(PACKAGE_BUILD)
 #   make soak   a monkey against the real game under Xvfb for MINUTES (default 30)
 
 BUILD       ?= build
@@ -64,12 +65,9 @@ fuzz: setup $(FUZZ_BUILD)/build.ninja
 	  -dict=tests/persistence/fuzz/store.dict -artifact_prefix=$(FUZZ_BUILD)/ \
 	  $(FUZZ_BUILD)/corpus tests/persistence/fuzz/corpus
 
-# Linked as Debian hardens its packages: relocations read-only and bound at start.
+# debian/rules brings Debian's optimisation, hardening, stripping and reproducible build.
 package: setup
-	cmake -S . -B $(PACKAGE_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
-	  -DCMAKE_EXE_LINKER_FLAGS="-Wl,-z,relro,-z,now"
-	cmake --build $(PACKAGE_BUILD) -j $(JOBS)
-	cd $(PACKAGE_BUILD) && cpack -G DEB
+	./tools/build-package.sh . $(PACKAGE_BUILD) $(JOBS)
 
 # Logs of the games that reported something stay in $(ASAN_BUILD)/soak.
 soak: setup $(ASAN_BUILD)/build.ninja

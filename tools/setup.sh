@@ -7,9 +7,12 @@ packages=(
   cmake ninja-build make g++ clang libclang-rt-14-dev
   qt6-base-dev qt6-svg-dev qt6-qpa-plugins qt6-translations-l10n libxcb1-dev
   libgtest-dev libgmock-dev libbenchmark-dev pkg-config
-  fonts-liberation2
+  # The panels' Liberation Sans, and DejaVu Sans, fontconfig's sans-serif on Debian: with
+  # Liberation alone, the menus and tool tips would be drawn in Liberation Mono.
+  fonts-liberation2 fonts-dejavu-core
   xvfb xdotool imagemagick x11-utils openbox
   dpkg-dev file desktop-file-utils appstream lintian man-db
+  git build-essential debhelper devscripts
   dbus-daemon dbus-bin at-spi2-core python3-gi gir1.2-atspi-2.0 python3-pyatspi
 )
 

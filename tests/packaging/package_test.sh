@@ -1,13 +1,19 @@
 #!/usr/bin/env bash
-# Builds the Debian package from a build folder, unpacks it and checks what a user would meet:
-# the control fields, root-owned files, the desktop entry and the AppStream metainfo (by their
-# validators), the icons, the man page, and that the unpacked game starts and finds what it
-# needs, offscreen and on an X server of its own.
-#   package_test.sh BUILD_DIR VERSION APP_ID
+# Builds the Debian source and binary packages as `make package` does, from a copy of the
+# project's files, and checks what a maintainer and a user would meet: the source package
+# unpacks, lintian finds no error or warning in the upload, the control fields, root-owned
+# files, the hardened game without a library search path, the desktop entry and the AppStream
+# metainfo (by their validators), the icons, the man page under any locale, and that the
+# unpacked game starts and finds what it needs, offscreen (as the package's autopkgtest does)
+# and on an X server of its own. Everything it writes stays in WORK_DIR.
+#   package_test.sh SOURCE_DIR WORK_DIR VERSION APP_ID RELEASE_DATE
 set -u
-build=${1:?usage: package_test.sh BUILD_DIR VERSION APP_ID}
-version=${2:?}
-app_id=${3:?}
+usage="usage: package_test.sh SOURCE_DIR WORK_DIR VERSION APP_ID RELEASE_DATE"
+source_dir=${1:?$usage}
+work=${2:?$usage}
+version=${3:?$usage}
+app_id=${4:?$usage}
+release_date=${5:?$usage}
 
 failures=0
 fail() {
@@ -15,39 +21,66 @@ fail() {
   failures=$((failures + 1))
 }
 
-tmp=$(mktemp -d)
+rm -rf "$work"
+mkdir -p "$work/tmp" "$work/home"
+export TMPDIR="$work/tmp" HOME="$work/home"
 pids=()
 cleanup() {
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null; done
-  rm -rf "$tmp"
 }
 trap cleanup EXIT
 
-# --- the package ---
-if ! cpack -G DEB --config "$build/CPackConfig.cmake" -B "$tmp/out" >"$tmp/cpack.log" 2>&1; then
-  cat "$tmp/cpack.log" >&2
-  echo "FAIL: cpack" >&2
+# --- the packages ---
+out="$work/out"
+if ! "$source_dir/tools/build-package.sh" "$source_dir" "$out" >"$work/build.log" 2>&1; then
+  tail -n 40 "$work/build.log" >&2
+  echo "FAIL: dpkg-buildpackage, whole log in $work/build.log" >&2
   exit 1
 fi
-deb="$tmp/out/twinlark_${version}_amd64.deb"
-[ -f "$deb" ] || { ls "$tmp/out" >&2; echo "FAIL: no $deb" >&2; exit 1; }
+deb="$out/twinlark_${version}_amd64.deb"
+dsc="$out/twinlark_${version}.dsc"
+changes="$out/twinlark_${version}_amd64.changes"
+for file in "$deb" "$dsc" "$changes"; do
+  [ -f "$file" ] || { ls "$out" >&2; echo "FAIL: no $file" >&2; exit 1; }
+done
+
+# The source package holds every file of the project but those dpkg-source leaves out (git's
+# own files).
+source_copy="$work/source"
+if dpkg-source -x "$dsc" "$source_copy" >"$work/dpkg-source.log" 2>&1; then
+  missing=$(git -C "$source_dir" ls-files --cached --others --exclude-standard |
+    while IFS= read -r file; do
+      [ -e "$source_dir/$file" ] && [[ $file != .git* ]] && [ ! -e "$source_copy/$file" ] &&
+        echo "$file"
+    done)
+  [ -z "$missing" ] || fail "the source package lacks: $missing"
+else
+  fail "dpkg-source -x: $(cat "$work/dpkg-source.log")"
+fi
+
+lintian_out=$(lintian --allow-root --pedantic --display-info --display-experimental \
+  "$changes" 2>&1)
+if grep -qE '^[EW]:' <<<"$lintian_out"; then fail "lintian: $lintian_out"; fi
 
 field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = twinlark ] || fail "Package: $(field Package)"
-[ "$(field Version)" = "$version" ] || fail "Version: $(field Version)"
+[ "$(field Version)" = "$version" ] || fail "Version: $(field Version), not $version"
+changelog_date=$(date -u +%F -d "@$(dpkg-parsechangelog -l "$source_dir/debian/changelog" \
+  -S Timestamp)")
+[ "$changelog_date" = "$release_date" ] ||
+  fail "debian/changelog is dated $changelog_date, the release $release_date"
 [ "$(field Section)" = games ] || fail "Section: $(field Section)"
 [ -n "$(field Maintainer)" ] || fail "no Maintainer"
 depends=$(field Depends)
-for needed in fonts-liberation2 qt6-translations-l10n libqt6widgets6 libqt6svg6; do
+for needed in fonts-dejavu-core fonts-liberation2 qt6-translations-l10n libqt6widgets6 \
+  libqt6svg6; do
   [[ ", $depends," == *", $needed"[\ ,]* ]] || fail "Depends lacks $needed: $depends"
 done
 not_root=$(dpkg-deb -c "$deb" | awk '$2 != "root/root"')
 [ -z "$not_root" ] || fail "files not owned by root: $not_root"
-lintian_out=$(lintian --allow-root "$deb" 2>&1)
-if grep -q '^E:' <<<"$lintian_out"; then fail "lintian: $lintian_out"; fi
 
 # --- its files ---
-root="$tmp/root"
+root="$work/root"
 dpkg-deb -x "$deb" "$root"
 share="$root/usr/share"
 desktop="$share/applications/$app_id.desktop"
@@ -79,8 +112,11 @@ man_page="$share/man/man6/twinlark.6.gz"
 if gzip -t "$man_page" 2>/dev/null; then
   head=$(zcat "$man_page" | head -n 1)
   [[ $head == *"twinlark $version"* ]] || fail "man page not of version $version: $head"
-  man_warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$man_page" 2>&1 >/dev/null)
-  [ -z "$man_warnings" ] || fail "man page: $man_warnings"
+  # Without Cyrillic glyphs (LANG=C) the captions fall back to Latin letters, with no warning.
+  for locale in C C.UTF-8; do
+    man_warnings=$(LC_ALL=$locale MANWIDTH=80 man --warnings -l "$man_page" 2>&1 >/dev/null)
+    [ -z "$man_warnings" ] || fail "man page under $locale: $man_warnings"
+  done
 else
   fail "no compressed man page $man_page"
 fi
@@ -89,31 +125,37 @@ fi
 game="$root/usr/games/twinlark"
 missing_libs=$(ldd "$game" | grep 'not found')
 [ -z "$missing_libs" ] || fail "libraries not found: $missing_libs"
+search_path=$(readelf -d "$game" | grep -E 'RPATH|RUNPATH')
+[ -z "$search_path" ] || fail "the installed game has a library search path: $search_path"
+# Every protection the compiler and linker give a C++ program. Control-flow enforcement is
+# compiled in, but Debian 12's C start files carry no IBT/SHSTK mark, so no program linked
+# here gets one.
+hardening=$(hardening-check --nocfprotection "$game" 2>&1) || fail "hardening-check: $hardening"
 
-home="$tmp/home"
+# The package's own autopkgtest, run on the unpacked game: offscreen, its first frame drawn,
+# nothing printed.
+mkdir -p "$work/autopkgtest"
+first_frame=$(AUTOPKGTEST_TMP="$work/autopkgtest" \
+  sh "$source_dir/debian/tests/first-frame" "$game" 2>&1) || fail "offscreen: $first_frame"
+
+home="$work/game-home"
 mkdir -p "$home"
 mkdir -m 700 "$home/run"
 run_env=(env -u XDG_CONFIG_HOME -u QT_QPA_PLATFORM HOME="$home" XDG_RUNTIME_DIR="$home/run"
   QT_FATAL_WARNINGS=1)
 
-# A game that finds everything runs until it is stopped; any Qt warning ends it at once.
-"${run_env[@]}" QT_QPA_PLATFORM=offscreen timeout 3 "$game" >"$tmp/offscreen.log" 2>&1
-status=$?
-[ "$status" = 124 ] || fail "offscreen game ended with $status: $(cat "$tmp/offscreen.log")"
-[ ! -s "$tmp/offscreen.log" ] || fail "offscreen game printed: $(cat "$tmp/offscreen.log")"
-
 # On X11 the window carries its icon and the WM_CLASS that the desktop entry names.
-exec 3>"$tmp/display"
-Xvfb -displayfd 3 -nolisten tcp -screen 0 640x480x24 >"$tmp/xvfb.log" 2>&1 &
+exec 3>"$work/display"
+Xvfb -displayfd 3 -nolisten tcp -screen 0 640x480x24 >"$work/xvfb.log" 2>&1 &
 pids+=($!)
 exec 3>&-
 for _ in $(seq 100); do
-  [ -s "$tmp/display" ] && break
+  [ -s "$work/display" ] && break
   sleep 0.1
 done
-if [ -s "$tmp/display" ]; then
-  export DISPLAY=":$(head -n 1 "$tmp/display")"
-  "${run_env[@]}" "$game" >"$tmp/x11.log" 2>&1 &
+if [ -s "$work/display" ]; then
+  export DISPLAY=":$(head -n 1 "$work/display")"
+  "${run_env[@]}" "$game" >"$work/x11.log" 2>&1 &
   pids+=($!)
   window=$(timeout 10 xdotool search --sync --name '^Kestavon Twinlark$' 2>/dev/null | head -n 1)
   if [ -n "$window" ]; then
@@ -128,11 +170,12 @@ if [ -s "$tmp/display" ]; then
     done
     [ "$icon" = yes ] || fail "the window has no _NET_WM_ICON"
   else
-    fail "no game window on $DISPLAY: $(cat "$tmp/x11.log")"
+    fail "no game window on $DISPLAY: $(cat "$work/x11.log")"
   fi
 else
-  fail "Xvfb did not start: $(cat "$tmp/xvfb.log")"
+  fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 fi
 
-[ "$failures" = 0 ] && echo "package $deb: all checks passed"
+# The build tree is kept only to look into a failure.
+[ "$failures" = 0 ] && rm -rf "$out/twinlark-$version" && echo "package $deb: all checks passed"
 exit $((failures > 0))
