@@ -108,18 +108,22 @@ done
 svg="$share/icons/hicolor/scalable/apps/$app_id.svg"
 grep -q '<svg' "$svg" 2>/dev/null || fail "no scalable icon $svg"
 
-man_page="$share/man/man6/twinlark.6.gz"
-if gzip -t "$man_page" 2>/dev/null; then
+# The English page is read under any locale: without Cyrillic glyphs (LANG=C) its captions fall
+# back to Latin letters, with no warning. The Russian one is read where Russian can be shown.
+for page in "man6/twinlark.6.gz C C.UTF-8" "ru/man6/twinlark.6.gz C.UTF-8"; do
+  read -r name locales <<<"$page"
+  man_page="$share/man/$name"
+  if ! gzip -t "$man_page" 2>/dev/null; then
+    fail "no compressed man page $man_page"
+    continue
+  fi
   head=$(zcat "$man_page" | head -n 1)
-  [[ $head == *"twinlark $version"* ]] || fail "man page not of version $version: $head"
-  # Without Cyrillic glyphs (LANG=C) the captions fall back to Latin letters, with no warning.
-  for locale in C C.UTF-8; do
+  [[ $head == *"twinlark $version"* ]] || fail "man page $name not of version $version: $head"
+  for locale in $locales; do
     man_warnings=$(LC_ALL=$locale MANWIDTH=80 man --warnings -l "$man_page" 2>&1 >/dev/null)
-    [ -z "$man_warnings" ] || fail "man page under $locale: $man_warnings"
+    [ -z "$man_warnings" ] || fail "man page $name under $locale: $man_warnings"
   done
-else
-  fail "no compressed man page $man_page"
-fi
+done
 
 # --- the unpacked game starts ---
 game="$root/usr/games/twinlark"
