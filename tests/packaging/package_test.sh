@@ -58,9 +58,10 @@ else
   fail "dpkg-source -x: $(cat "$work/dpkg-source.log")"
 fi
 
+# Every tag down to the pedantic ones is shown; an error or a warning fails, as lintian failing
+# to run does.
 lintian_out=$(lintian --allow-root --pedantic --display-info --display-experimental \
-  "$changes" 2>&1)
-if grep -qE '^[EW]:' <<<"$lintian_out"; then fail "lintian: $lintian_out"; fi
+  --fail-on error,warning "$changes" 2>&1) || fail "lintian: $lintian_out"
 
 field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = twinlark ] || fail "Package: $(field Package)"
