@@ -13,7 +13,7 @@ version=$(dpkg-parsechangelog -l "$source_dir/debian/changelog" -S Version)
 mkdir -p "$out"
 out=$(cd "$out" && pwd)
 tree="$out/twinlark-$version"
-rm -rf "$tree" "$out/tmp" "$out/home" "$out"/twinlark_*
+rm -rf "$tree" "${out:?}/tmp" "${out:?}/home" "${out:?}"/twinlark_*
 mkdir -p "$tree" "$out/tmp" "$out/home"
 
 # Files removed from the work tree but not yet from git's index are left out.
