@@ -14,6 +14,7 @@ packages=(
   dpkg-dev file desktop-file-utils appstream lintian man-db
   git build-essential debhelper devscripts
   dbus-daemon dbus-bin at-spi2-core python3-gi gir1.2-atspi-2.0 python3-pyatspi
+  orca speech-dispatcher speech-dispatcher-audio-plugins libasound2
 )
 
 missing=()
