@@ -298,9 +298,17 @@ class OrcaSession:
                                  "-screen", "0", self.screen], pass_fds=(write_end,))
         finally:
             os.close(write_end)
-        ready, _, _ = select.select([read_end], [], [], self.start_timeout)
-        number = os.read(read_end, 64).decode().strip() if ready else ""
+        # Xvfb writes the number and the line end in two writes, then closes its end: read to
+        # the end, or the second write fails and Xvfb stops.
+        data = b""
+        for _ in _deadline_loop(self.start_timeout, 0):
+            ready, _, _ = select.select([read_end], [], [], 0.1)
+            chunk = os.read(read_end, 64) if ready else None
+            if chunk == b"":
+                break
+            data += chunk or b""
         os.close(read_end)
+        number = data.decode().strip()
         if not number:
             raise OrcaError("Xvfb gave no display number within %g s" % self.start_timeout)
         self.env["DISPLAY"] = ":" + number
