@@ -287,9 +287,13 @@ class OrcaSession:
 
     def _start_atspi(self):
         self._spawn("atspi", ["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
+        # Asked of the bus itself: a call to org.a11y.Bus before the launcher holds the name
+        # would have the bus start a second launcher, and the first would then end.
         query = ["dbus-send", "--session", "--print-reply", "--reply-timeout=2000",
-                 "--dest=org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus.GetAddress"]
-        self._wait_until("the accessibility bus", lambda: self._quiet_run(query))
+                 "--dest=org.freedesktop.DBus", "/org/freedesktop/DBus",
+                 "org.freedesktop.DBus.NameHasOwner", "string:org.a11y.Bus"]
+        self._wait_until("the accessibility bus",
+                         lambda: self._quiet_run(query, expect=b"boolean true"))
 
     def _start_x(self):
         read_end, write_end = os.pipe()
@@ -408,20 +412,14 @@ class OrcaSession:
                 stream.close()
 
     def _sweep(self):
-        """Kills whatever still has this session's token; returns their names."""
-        needle = ("%s=%s" % (TOKEN_VARIABLE, self.token)).encode()
+        """Kills whatever still has this session's token; returns their names. What is ending
+        by itself (the session bus, told by dbus-run-session) gets two seconds first."""
+        for _ in _deadline_loop(2.0, 0.05):
+            if not self._holders():
+                return []
         left = []
         for _ in range(3):
-            found = []
-            for pid in filter(str.isdigit, os.listdir("/proc")):
-                try:
-                    with open("/proc/%s/environ" % pid, "rb") as f:
-                        if needle not in f.read().split(b"\0"):
-                            continue
-                    with open("/proc/%s/comm" % pid) as f:
-                        found.append((int(pid), f.read().strip()))
-                except OSError:
-                    continue
+            found = self._holders()
             if not found:
                 break
             for pid, comm in found:
@@ -432,6 +430,21 @@ class OrcaSession:
                     pass
             time.sleep(0.2)
         return sorted(set(left))
+
+    def _holders(self):
+        """The processes, as (pid, name), whose environment has this session's token."""
+        needle = ("%s=%s" % (TOKEN_VARIABLE, self.token)).encode()
+        found = []
+        for pid in filter(str.isdigit, os.listdir("/proc")):
+            try:
+                with open("/proc/%s/environ" % pid, "rb") as f:
+                    if needle not in f.read().split(b"\0"):
+                        continue
+                with open("/proc/%s/comm" % pid) as f:
+                    found.append((int(pid), f.read().strip()))
+            except OSError:
+                continue
+        return found
 
     # ---- the spoken file --------------------------------------------------------------
 
