@@ -100,6 +100,9 @@ class OrcaSession:
     def __init__(self, game, out_dir, settings=None, game_env=None, screen="1024x768x24",
                  orca_debug=True, start_timeout=60.0):
         self.game = [game] if isinstance(game, str) else list(game)
+        # The processes run in the session's folder: a path is taken from the caller's.
+        if os.sep in self.game[0]:
+            self.game[0] = os.path.abspath(self.game[0])
         self.out_dir = os.path.abspath(out_dir)
         self.settings = settings or os.path.join(HERE, "user-settings.conf")
         self.game_env = dict(game_env or {})
