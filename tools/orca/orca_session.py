@@ -93,7 +93,9 @@ class OrcaSession:
     game: the program and its arguments (a list) or its path.
     out_dir: where the spoken file, the transcript, Orca's debug log and every process's log
         are written; it is made if missing, and kept.
-    settings: Orca's user-settings.conf to start with (default: the one beside this file).
+    settings: Orca's user-settings.conf to start with. The default, beside this file, is
+        Orca's own defaults but for the voice's language: Russian, as a Russian locale would
+        give it (the session's locale is C.UTF-8; Orca's messages are Russian by LANGUAGE).
     game_env: more variables for the program alone.
     """
 
@@ -249,7 +251,7 @@ class OrcaSession:
         }
         env = {"PATH": "/usr/local/bin:/usr/bin:/bin", "LANG": "C.UTF-8", TOKEN_VARIABLE: self.token,
                # GSettings (Orca, GTK) in memory: nothing written, not even in this home.
-               "GSETTINGS_BACKEND": "memory", "NO_AT_BRIDGE": "0"}
+               "GSETTINGS_BACKEND": "memory"}
         for variable, folder in folders.items():
             env[variable] = os.path.join(w, folder)
             os.makedirs(env[variable], exist_ok=True)
