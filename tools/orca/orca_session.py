@@ -358,12 +358,25 @@ class OrcaSession:
         for _ in _deadline_loop(self.start_timeout, 0.1):
             found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(proc.pid)],
                                    env=self.env, capture_output=True, timeout=10)
-            windows = found.stdout.split()
+            windows = [w.decode() for w in found.stdout.split()]
             if windows:
-                self.game_window = windows[-1].decode()
-                return
+                self.game_window = windows[-1]
+                break
             self._check_alive()
-        raise OrcaError("the program showed no window within %g s" % self.start_timeout)
+        else:
+            raise OrcaError("the program showed no window within %g s" % self.start_timeout)
+        # Keys go to the window that has the focus: wait until openbox has given it, asking
+        # for it again now and then.
+        for turn, _ in enumerate(_deadline_loop(self.start_timeout, 0.1)):
+            active = subprocess.run(["xdotool", "getactivewindow"], env=self.env,
+                                    capture_output=True, timeout=10).stdout.decode().strip()
+            if active in windows:
+                self.note("the program's window has the focus")
+                return
+            if turn % 20 == 19:
+                self._xdotool("windowactivate", self.game_window)
+            self._check_alive()
+        raise OrcaError("the program's window got no focus within %g s" % self.start_timeout)
 
     def _xdotool(self, *args):
         self._check_alive()
