@@ -3,13 +3,26 @@
 #include "persistence/store_backend.h"
 
 namespace twinlark {
+namespace {
+
+std::optional<QString> WithinLimit(std::optional<QString> text) {
+  if (text && text->size() > kMaxValueLength)
+    return std::nullopt;
+  return text;
+}
+
+}  // namespace
 
 // Only the current user's branch has a backing; another root reads as empty and keeps nothing.
 QString GetRegString(uint32_t root, const QString& keyPath, const QString& valueName) {
+  return FindRegString(root, keyPath, valueName).value_or(QString());
+}
+
+std::optional<QString> FindRegString(uint32_t root, const QString& keyPath,
+                                     const QString& valueName) {
   if (root != HKEY_CURRENT_USER)
-    return {};
-  QString text = detail::ReadStoreValue(keyPath, valueName);
-  return text.size() > kMaxValueLength ? QString() : text;
+    return std::nullopt;
+  return WithinLimit(detail::ReadStoreValue(keyPath, valueName));
 }
 
 void PutRegString(uint32_t root, const QString& keyPath, const QString& valueName,
@@ -19,27 +32,34 @@ void PutRegString(uint32_t root, const QString& keyPath, const QString& valueNam
 
 void PutRegStrings(uint32_t root, const QString& keyPath,
                    const QList<QPair<QString, QString>>& values) {
-  PutRegStringsChecked(root, keyPath, values);
+  if (values.isEmpty())
+    return;
+  UpdateRegStrings(
+      root, keyPath, {}, [&](const QList<std::optional<QString>>&) { return values; },
+      kShutDownLockWait);
 }
 
-bool UpdateRegStrings(uint32_t root, const QString& keyPath, const QStringList& valueNames,
-                      const RegMerge& merge) {
+RegWrite UpdateRegStrings(uint32_t root, const QString& keyPath, const QStringList& valueNames,
+                          const RegMerge& merge, std::chrono::milliseconds lockWait) {
   if (root != HKEY_CURRENT_USER)
-    return false;
-  return detail::UpdateStoreValues(keyPath, valueNames, [&](QStringList stored) {
-    for (QString& text : stored) {
-      if (text.size() > kMaxValueLength)
-        text.clear();
-    }
-    return merge(stored);
-  });
-}
-
-bool PutRegStringsChecked(uint32_t root, const QString& keyPath,
-                          const QList<QPair<QString, QString>>& values) {
-  if (root != HKEY_CURRENT_USER)
-    return false;
-  return values.isEmpty() || detail::WriteStoreValues(keyPath, values);
+    return RegWrite::failed;
+  const detail::StoreWrite result = detail::UpdateStoreValues(
+      keyPath, valueNames,
+      [&](QList<std::optional<QString>> stored) {
+        for (std::optional<QString>& text : stored)
+          text = WithinLimit(std::move(text));
+        return merge(stored);
+      },
+      int(lockWait.count()));
+  switch (result) {
+    case detail::StoreWrite::done:
+      return RegWrite::stored;
+    case detail::StoreWrite::busy:
+      return RegWrite::busy;
+    case detail::StoreWrite::failed:
+      break;
+  }
+  return RegWrite::failed;
 }
 
 }  // namespace twinlark

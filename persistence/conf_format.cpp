@@ -183,7 +183,7 @@ QByteArray EscapeValue(QStringView value) {
 
 // A value line that is UTF-8 wins over any that is not, whatever their order: a line spoiled
 // later by another program does not hide a good one.
-QString FindValue(QByteArrayView file, QStringView valueName) {
+std::optional<QString> FindValue(QByteArrayView file, QStringView valueName) {
   std::optional<QString> utf8;
   std::optional<QByteArrayView> other;
   ForEachLine(file, [&](QByteArrayView line) {
@@ -199,7 +199,7 @@ QString FindValue(QByteArrayView file, QStringView valueName) {
     return Unescape(*utf8);
   if (other)
     return Unescape(QString::fromLatin1(*other));
-  return {};
+  return std::nullopt;
 }
 
 QByteArray WithValues(QByteArrayView file, const QList<QPair<QString, QString>>& values) {

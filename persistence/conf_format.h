@@ -6,6 +6,7 @@
 #include <QPair>
 #include <QString>
 #include <QStringView>
+#include <optional>
 
 // The store file as a user finds it: UTF-8 text, one Name=value line per value. Blanks around
 // the name and the value are not part of them. A backslash begins an escape: \\ backslash,
@@ -22,8 +23,8 @@ QByteArray EscapeName(QStringView name);
 QByteArray EscapeValue(QStringView value);
 
 // The text of the last UTF-8 line naming valueName, else of the last line naming it, read as
-// Latin-1; empty when none does.
-QString FindValue(QByteArrayView file, QStringView valueName);
+// Latin-1; nothing when no line names it, and an empty text for "Name=".
+std::optional<QString> FindValue(QByteArrayView file, QStringView valueName);
 
 // The file with each value put in place of the first line of its name (later lines of that
 // name dropped) or added at the end; every other line kept byte for byte.

@@ -1,5 +1,6 @@
 #include "persistence/records.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QPair>
 #include <QStringList>
@@ -11,6 +12,15 @@
 
 namespace twinlark {
 namespace {
+
+// A store held by another copy is tried again this often.
+constexpr std::chrono::milliseconds kRetryInterval{100};
+
+// The tables alive in the process, for StoreOwedRecords.
+std::vector<Records*>& LiveTables() {
+  static std::vector<Records*> tables;
+  return tables;
+}
 
 QString NameValue(int row) {
   return QStringLiteral("SName%1").arg(row);
@@ -76,20 +86,36 @@ const std::array<RecordEntry, kRecordRows>& DefaultRecords() {
   return rows;
 }
 
-Records::Records(RecordsPanel& panel) : panel_(panel) {}
+Records::Records(RecordsPanel& panel) : panel_(panel) {
+  retry_.setSingleShot(true);
+  retry_.setInterval(kRetryInterval);
+  retry_.callOnTimeout([this] { Retry(); });
+  LiveTables().push_back(this);
+}
 
-// A row 0 whose name reads back empty (a best time won without a name, a store that keeps
-// nothing) gets one round of writing the panel and reading it back, never more: PutScores
-// reads the rows without coming back here. A first start still stores and loads the defaults.
+// The panel may be gone already (the window's labels go before its table): only the store is
+// written.
+Records::~Records() {
+  std::erase(LiveTables(), this);
+  StoreOwed(kShutDownLockWait);
+}
+
+void StoreOwedRecords(std::chrono::milliseconds wait) {
+  for (Records* table : LiveTables())
+    table->StoreOwed(wait);
+}
+
+// Only a store that holds none of the table's values is seeded: a stored empty name, even in
+// row 0, is a name like any other. PutScores reads the rows back without coming here again.
 void Records::GetScores() {
   if (ReadScores())
     PutScores();
 }
 
 bool Records::ReadScores() {
-  ReadRows();
+  const bool stored = ReadRows();
   stored_ = Captions();
-  return records_[0].name.isEmpty();
+  return !stored;
 }
 
 // The row is found in this copy's table; the save may then place it among rows that another
@@ -100,7 +126,7 @@ bool Records::WriteScore(const QString& name, int16_t score) {
   if (row == kRecordRows)
     return false;
   entered_.push_back(entry);
-  const int shown = Save().value_or(row);
+  const int shown = Save(std::chrono::milliseconds::zero(), true).value_or(row);
   if (shown < kRecordRows) {
     UpdateRecords(static_cast<int16_t>(shown));
   } else {
@@ -123,22 +149,27 @@ void Records::BlinkingTick() {
   panel_.SetHighlightVisible(!panel_.HighlightVisible());
 }
 
-// Names first, then times; a value that reads as empty leaves the field and the caption.
-void Records::ReadRows() {
+// Names first, then times; a value that is missing or unreadable leaves the field and the
+// caption, a stored one, even empty, takes its place. True when any value was stored.
+bool Records::ReadRows() {
+  bool any = false;
   for (int r = 0; r < kRecordRows; ++r) {
-    const QString name = GetRegString(HKEY_CURRENT_USER, kKeyPath, NameValue(r));
-    if (name.isEmpty())
+    const std::optional<QString> name = FindRegString(HKEY_CURRENT_USER, kKeyPath, NameValue(r));
+    if (!name)
       continue;
-    records_[r].name = name;
-    panel_.SetNameCaption(r, name);
+    any = true;
+    records_[r].name = *name;
+    panel_.SetNameCaption(r, *name);
   }
   for (int r = 0; r < kRecordRows; ++r) {
-    const QString score = GetRegString(HKEY_CURRENT_USER, kKeyPath, ScoreValue(r));
-    if (score.isEmpty())
+    const std::optional<QString> score = FindRegString(HKEY_CURRENT_USER, kKeyPath, ScoreValue(r));
+    if (!score)
       continue;
-    records_[r].score = score;
-    panel_.SetScoreCaption(r, score);
+    any = true;
+    records_[r].score = *score;
+    panel_.SetScoreCaption(r, *score);
   }
+  return any;
 }
 
 RecordRows Records::Captions() const {
@@ -156,42 +187,69 @@ void Records::ShowRows(const RecordRows& rows) {
 }
 
 void Records::PutScores() {
-  Save();
+  Save(std::chrono::milliseconds::zero(), true);
 }
 
-// One step under the store's lock: the stored rows are read again (a value that reads as empty
-// keeps the caption of the last read), the rows entered since are put in by the table's rule,
-// and the result is written in one batch, which a crash leaves whole or not at all. A copy that
-// entered nothing writes only values the store lacks. Gives the row of the newest entry after
-// the merge, kRecordRows when the stored rows pushed it out, nothing when the store could not
-// be read and written: the table and the panel then keep their rows, and the entries wait for
-// the next write.
-std::optional<int> Records::Save() {
+bool Records::StoreOwed(std::chrono::milliseconds wait) {
+  if (owed_)
+    Save(wait, false);
+  return !owed_;
+}
+
+// The rows entered meanwhile find their places among the stored ones, and the bar follows the
+// newest (a panel no longer shown keeps it hidden).
+void Records::Retry() {
+  const bool entering = !entered_.empty();
+  const std::optional<int> newest = Save(std::chrono::milliseconds::zero(), true);
+  if (entering && newest && *newest < kRecordRows)
+    panel_.SetHighlightTop(static_cast<int16_t>(40 + 16 * *newest));
+}
+
+// One step under the store's lock: the stored rows are read again (a value that is missing or
+// unreadable keeps the caption of the last read), the rows entered since are put in by the
+// table's rule, and the result is written in one batch, which a crash leaves whole or not at
+// all. A copy that entered nothing writes only values the store lacks. Gives the row of the
+// newest entry after the merge, kRecordRows when the stored rows pushed it out, nothing when the
+// store could not be read and written: the table and the panel then keep their rows, and the
+// entries wait for the next write, or, while another copy holds the store, for a retry from the
+// event loop.
+std::optional<int> Records::Save(std::chrono::milliseconds wait, bool show) {
+  if (!stored_)
+    stored_ = Captions();
   RecordRows merged;
   int newest = kRecordRows;
-  const bool saved =
-      UpdateRegStrings(HKEY_CURRENT_USER, kKeyPath, ValueNames(), [&](const QStringList& stored) {
-        merged = stored_.value_or(Captions());
+  const RegWrite result = UpdateRegStrings(
+      HKEY_CURRENT_USER, kKeyPath, ValueNames(),
+      [&](const QList<std::optional<QString>>& stored) {
+        merged = *stored_;
         for (int r = 0; r < kRecordRows; ++r) {
-          if (!stored[r].isEmpty())
-            merged[r].name = stored[r];
-          if (!stored[kRecordRows + r].isEmpty())
-            merged[r].score = stored[kRecordRows + r];
+          if (stored[r])
+            merged[r].name = *stored[r];
+          if (stored[kRecordRows + r])
+            merged[r].score = *stored[kRecordRows + r];
         }
         for (const RecordEntry& entry : entered_)
           newest = InsertRow(merged, entry);
         const QList<QPair<QString, QString>> values = ValuesOf(merged);
         const bool unchanged =
             std::equal(values.begin(), values.end(), stored.begin(), stored.end(),
-                       [](const auto& value, const QString& text) { return value.second == text; });
+                       [](const auto& value, const std::optional<QString>& text) {
+                         return text && value.second == *text;
+                       });
         return unchanged ? QList<QPair<QString, QString>>() : values;
-      });
-  if (!saved)
+      },
+      wait);
+  owed_ = result != RegWrite::stored;
+  if (result == RegWrite::busy && QCoreApplication::instance() != nullptr)
+    retry_.start();
+  if (owed_)
     return std::nullopt;
+  retry_.stop();
   entered_.clear();
   stored_ = merged;
   records_ = merged;
-  ShowRows(merged);
+  if (show)
+    ShowRows(merged);
   return newest;
 }
 

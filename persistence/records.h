@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QTimer>
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -28,15 +30,24 @@ using RecordRows = std::array<RecordEntry, kRecordRows>;
 // Another copy of the game may store rows of its own while this one runs: every write of the
 // table merges the rows this copy entered into the rows stored at that moment, so that neither
 // copy's records are lost.
+// A write never waits for another copy that holds the store: it is tried again from the event
+// loop until it gets through, and what is still owed when the table goes is stored then,
+// waiting up to kShutDownLockWait.
 class Records {
  public:
   explicit Records(RecordsPanel& panel);
+  ~Records();
+  Records(const Records&) = delete;
+  Records& operator=(const Records&) = delete;
 
   void GetScores();
-  // GetScores without its write: true when the store held no table, and the default rows now
-  // shown are for a PutScores to store.
+  // GetScores without its write: true when the store held none of the table's values, and the
+  // default rows now shown are for a PutScores to store.
   bool ReadScores();
   void PutScores();
+  // Writes the rows not yet stored, waiting up to wait for the store, without showing them;
+  // false when some are still owed.
+  bool StoreOwed(std::chrono::milliseconds wait);
   // Enters a winning time; false when it does not belong in the table (nothing changes then).
   bool WriteScore(const QString& name, int16_t score);
   void UpdateRecords(int16_t WinNum);
@@ -44,12 +55,15 @@ class Records {
   void BlinkingTick();
 
   const RecordRows& records() const { return records_; }
+  // Whether rows shown are not yet in the store.
+  bool owed() const { return owed_; }
 
  private:
-  void ReadRows();
+  bool ReadRows();
   RecordRows Captions() const;
   void ShowRows(const RecordRows& rows);
-  std::optional<int> Save();
+  std::optional<int> Save(std::chrono::milliseconds wait, bool show);
+  void Retry();
 
   RecordsPanel& panel_;
   RecordRows records_;
@@ -57,6 +71,12 @@ class Records {
   std::optional<RecordRows> stored_;
   // The rows this copy entered since then, oldest first.
   std::vector<RecordEntry> entered_;
+  bool owed_ = false;
+  QTimer retry_;
 };
+
+// Every records table of the process stores what it owes, waiting up to wait for the store:
+// for an end of the process that skips the window's shut-down, as "Выход" does.
+void StoreOwedRecords(std::chrono::milliseconds wait);
 
 }  // namespace twinlark

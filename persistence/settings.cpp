@@ -22,10 +22,11 @@ void ReadSettings(int16_t& timeLimit, int16_t& cellShell) {
   ReadSetting(QStringLiteral("CellShell"), cellShell);
 }
 
+// One batch, in this order: a shut-down that waits for another copy's lock waits once.
 void WriteSettings(int16_t timeLimit, int16_t cellShell) {
-  PutRegString(HKEY_CURRENT_USER, kKeyPath, QStringLiteral("Time"), QString::number(timeLimit));
-  PutRegString(HKEY_CURRENT_USER, kKeyPath, QStringLiteral("CellShell"),
-               QString::number(cellShell));
+  PutRegStrings(HKEY_CURRENT_USER, kKeyPath,
+                {{QStringLiteral("Time"), QString::number(timeLimit)},
+                 {QStringLiteral("CellShell"), QString::number(cellShell)}});
 }
 
 }  // namespace twinlark

@@ -7,7 +7,7 @@ namespace twinlark {
 // "Time" into timeLimit, then "CellShell" into cellShell; an empty or unreadable value keeps
 // the variable as it is.
 void ReadSettings(int16_t& timeLimit, int16_t& cellShell);
-// "Time", then "CellShell", in decimal.
+// "Time", then "CellShell", in decimal, in one write.
 void WriteSettings(int16_t timeLimit, int16_t cellShell);
 
 }  // namespace twinlark

@@ -1,20 +1,18 @@
 // The store on systems without the registry: one file per key path under the user's
 // configuration folder, resolved from the environment at every call.
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 #include <QStringList>
 #include <QtGlobal>
 #include <optional>
 
 #include "persistence/conf_format.h"
-#include "persistence/config_folder.h"
 #include "persistence/store_backend.h"
 #include "persistence/store_leftovers.h"
 #include "persistence/store_lock.h"
+#include "persistence/store_place.h"
 #include "persistence/store_read_batch.h"
+#include "persistence/write_failure_note.h"
 
 #ifndef Q_OS_WIN
 #include <fcntl.h>
@@ -22,144 +20,231 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 
 namespace twinlark::detail {
 namespace {
 
-// A file larger than this is not the game's store: it reads as empty and is never rewritten.
-constexpr qint64 kMaxStoreFileBytes = 16 * 1024 * 1024;
-// A writer that cannot take the lock within this time skips its write.
-constexpr int kLockTimeoutMs = 1000;
+// Twenty values of at most 254 characters fill a few kilobytes: a file larger than this is not
+// the game's store. It reads as empty and is never rewritten, and it is not read at all.
+constexpr qint64 kMaxStoreFileBytes = 1024 * 1024;
+constexpr int kTempNameTries = 16;
 
-// "Kestavon\Twinlark\" is Kestavon/Twinlark.conf in the configuration folder; empty for a key
-// path that names no file ("", "..").
-QString StoreFileName(const QString& keyPath) {
-  const QStringList levels = keyPath.split(u'\\', Qt::SkipEmptyParts);
+QString ErrorText(int error) {
+  return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// "Kestavon\Twinlark\" is the file Twinlark.conf in the folder Kestavon of the configuration
+// folder; nothing for a key path that names no file ("", "..").
+struct KeyFile {
+  QStringList folders;
+  QString file;
+};
+
+std::optional<KeyFile> KeyFileOf(const QString& keyPath) {
+  QStringList levels = keyPath.split(u'\\', Qt::SkipEmptyParts);
   if (levels.isEmpty())
-    return {};
+    return std::nullopt;
   for (const QString& level : levels) {
-    if (level == u"." || level == u".." || level.contains(u'/') || level.contains(QChar(0))) {
-      return {};
-    }
+    if (level == u"." || level == u".." || level.contains(u'/') || level.contains(QChar(0)))
+      return std::nullopt;
   }
-  return levels.join(u'/') + QStringLiteral(".conf");
+  const QString file = levels.takeLast() + QStringLiteral(".conf");
+  return KeyFile{levels, file};
 }
 
-QString StoreFilePath(const ConfigFolder& folder, const QString& fileName) {
-  return folder.path().isEmpty() ? QString() : folder.path() + u'/' + fileName;
+// The store file opened for reading: nothing, and ENOENT in errno, when there is none.
+UniqueFd OpenStoreFile(const StorePlace& place) {
+  // Without blocking, so that a pipe or a device put in the file's place cannot hang the game.
+  return UniqueFd(::openat(place.folder(), place.name().constData(),
+                           O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW));
 }
 
-// The whole file; empty bytes when it does not exist; nothing when it exists but cannot be read
-// whole as a regular file.
-std::optional<QByteArray> ReadStoreFile(const QString& path) {
-  // Opened without blocking and checked as a regular file, so that a pipe or a device put in
-  // the file's place cannot hang the game.
-  const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) {
-    if (errno == ENOENT)
-      return QByteArray();
-    return std::nullopt;
+// Why the open file at info is not one to read; empty when it is.
+QString Unfit(const struct stat& info, const StorePlace& place) {
+  if (!S_ISREG(info.st_mode))
+    return QStringLiteral("not a plain file");
+  if (info.st_size > kMaxStoreFileBytes)
+    return QStringLiteral("larger than 1 MB, not the game's");
+  if (place.linked() && info.st_uid != ::geteuid() && info.st_uid != 0)
+    return QStringLiteral("a link to a file of another user");
+  return {};
+}
+
+std::optional<QByteArray> ReadWhole(int fd) {
+  QByteArray bytes;
+  char buffer[16384];
+  for (;;) {
+    const ssize_t got = ::read(fd, buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR)
+      continue;
+    if (got < 0 || bytes.size() + got > kMaxStoreFileBytes)
+      return std::nullopt;
+    if (got == 0)
+      return bytes;
+    bytes.append(buffer, got);
   }
-  QFile file;
-  if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-    ::close(fd);
-    return std::nullopt;
-  }
-  struct stat info {};
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > kMaxStoreFileBytes) {
-    return std::nullopt;
-  }
-  QByteArray bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError || bytes.size() > kMaxStoreFileBytes) {
-    return std::nullopt;
-  }
-  return bytes;
 }
 
 // What tells one state of the file from another: device, inode, size and change time (which
-// every write moves, and no one can set back); empty bytes for no file; nothing for a file
-// that is not a regular one or cannot be looked at.
-std::optional<QByteArray> FileIdentity(const QString& path) {
-  struct stat info {};
-  if (::stat(QFile::encodeName(path).constData(), &info) != 0)
-    return errno == ENOENT ? std::optional<QByteArray>(QByteArray()) : std::nullopt;
-  if (!S_ISREG(info.st_mode))
-    return std::nullopt;
+// every write moves, and no one can set back).
+QByteArray Identity(const struct stat& info) {
   const qint64 fields[] = {qint64(info.st_dev), qint64(info.st_ino), qint64(info.st_size),
                            qint64(info.st_ctim.tv_sec), qint64(info.st_ctim.tv_nsec)};
   return QByteArray(reinterpret_cast<const char*>(fields), sizeof fields);
 }
 
-// Inside a read batch, the batch's reading while the file is still the one it read.
-std::optional<QByteArray> ReadStoreFileInBatch(const QString& path) {
+// The whole file; empty bytes when it does not exist; nothing when it cannot be read whole
+// as a store file. Inside a read batch, the batch's reading while the file is still the one
+// it read.
+std::optional<QByteArray> ReadStoreFile(const StorePlace& place) {
+  const UniqueFd fd = OpenStoreFile(place);
+  if (!fd.valid())
+    return errno == ENOENT ? std::optional<QByteArray>(QByteArray()) : std::nullopt;
+  struct stat info {};
+  if (::fstat(fd.get(), &info) != 0 || !Unfit(info, place).isEmpty())
+    return std::nullopt;
   std::optional<StoreFileReading>* batch = OpenReadBatch();
-  if (batch == nullptr)
-    return ReadStoreFile(path);
-  const std::optional<QByteArray> identity = FileIdentity(path);
-  if (identity && *batch && (*batch)->path == path && (*batch)->identity == *identity)
+  const QByteArray identity = Identity(info);
+  if (batch != nullptr && *batch && (*batch)->path == place.path() &&
+      (*batch)->identity == identity) {
     return (*batch)->bytes;
-  batch->reset();
-  std::optional<QByteArray> bytes = ReadStoreFile(path);
-  // Kept only when nothing changed the file while it was read.
-  if (bytes && identity && FileIdentity(path) == identity)
-    *batch = StoreFileReading{path, *identity, *bytes};
+  }
+  std::optional<QByteArray> bytes = ReadWhole(fd.get());
+  if (batch != nullptr) {
+    batch->reset();
+    // Kept only when nothing changed the file while it was read.
+    struct stat after {};
+    if (bytes && ::fstat(fd.get(), &after) == 0 && Identity(after) == identity)
+      *batch = StoreFileReading{place.path(), identity, *bytes};
+  }
   return bytes;
+}
+
+// The old file, read to be rewritten: only a plain file of the running user's own. Empty
+// bytes, and mode 0 when there is none.
+std::optional<QByteArray> ReadForRewrite(const StorePlace& place, mode_t& mode, QString& problem) {
+  const UniqueFd fd = OpenStoreFile(place);
+  if (!fd.valid()) {
+    if (errno == ENOENT)
+      return QByteArray();
+    problem = ErrorText(errno);
+    return std::nullopt;
+  }
+  struct stat info {};
+  if (::fstat(fd.get(), &info) != 0) {
+    problem = ErrorText(errno);
+    return std::nullopt;
+  }
+  problem = Unfit(info, place);
+  if (problem.isEmpty() && info.st_uid != ::geteuid())
+    problem = QStringLiteral("the file belongs to another user");
+  if (!problem.isEmpty())
+    return std::nullopt;
+  mode = info.st_mode & 07777;
+  std::optional<QByteArray> bytes = ReadWhole(fd.get());
+  if (!bytes)
+    problem = QStringLiteral("it cannot be read whole");
+  return bytes;
+}
+
+bool WriteAll(int fd, const QByteArray& bytes) {
+  for (qsizetype done = 0; done < bytes.size();) {
+    const ssize_t wrote = ::write(fd, bytes.constData() + done, std::size_t(bytes.size() - done));
+    if (wrote < 0 && errno == EINTR)
+      continue;
+    if (wrote <= 0)
+      return false;
+    done += wrote;
+  }
+  return true;
+}
+
+// The new file is written beside the old one under a name of the game's own, flushed to the
+// disk and renamed over it, so that a reader, or the next start after a crash, finds the old
+// file or the new one and never a part of either. Empty when it worked, else why not.
+QString ReplaceStoreFile(const StorePlace& place, const QByteArray& bytes, mode_t mode) {
+  QByteArray temp;
+  UniqueFd fd;
+  for (int i = 0; i < kTempNameTries && !fd.valid(); ++i) {
+    temp = SaveTempName(place.name());
+    fd = UniqueFd(::openat(place.folder(), temp.constData(),
+                           O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+    if (!fd.valid() && errno != EEXIST)
+      break;
+  }
+  if (!fd.valid())
+    return ErrorText(errno);
+  // A write that a full disk cuts short fails here, before the cut file can take the old one's
+  // place.
+  const bool written = (mode == 0 || ::fchmod(fd.get(), mode) == 0) && WriteAll(fd.get(), bytes) &&
+                       ::fsync(fd.get()) == 0;
+  const int error = errno;
+  fd = UniqueFd();
+  if (!written ||
+      ::renameat(place.folder(), temp.constData(), place.folder(), place.name().constData()) != 0) {
+    const int failed = written ? errno : error;
+    ::unlinkat(place.folder(), temp.constData(), 0);
+    return ErrorText(failed);
+  }
+  // The rename itself reaches the disk with the folder.
+  ::fsync(place.folder());
+  return {};
 }
 
 }  // namespace
 
-QString ReadStoreValue(const QString& keyPath, const QString& valueName) {
-  const QString fileName = StoreFileName(keyPath);
-  if (fileName.isEmpty())
-    return {};
-  const ConfigFolder folder(false);
-  const QString path = StoreFilePath(folder, fileName);
-  if (path.isEmpty())
-    return {};
-  const std::optional<QByteArray> file = ReadStoreFileInBatch(path);
-  return file ? conf::FindValue(*file, valueName) : QString();
+std::optional<QString> ReadStoreValue(const QString& keyPath, const QString& valueName) {
+  const std::optional<KeyFile> key = KeyFileOf(keyPath);
+  if (!key)
+    return std::nullopt;
+  const StorePlace place(key->folders, key->file, false);
+  if (!place.found())
+    return std::nullopt;
+  const std::optional<QByteArray> file = ReadStoreFile(place);
+  return file ? conf::FindValue(*file, valueName) : std::nullopt;
 }
 
-bool WriteStoreValues(const QString& keyPath, const QList<QPair<QString, QString>>& values) {
-  return UpdateStoreValues(keyPath, {}, [&](const QStringList&) { return values; });
-}
-
-// The new file is written beside the old one and renamed over it, so that a reader, or the
-// next start after a crash, finds the old file or the new one and never a part of either.
-// The lock keeps two copies of the game from losing each other's values in between, and from
-// writing between this copy's read and its write.
-bool UpdateStoreValues(const QString& keyPath, const QStringList& valueNames,
-                       const StoreMerge& merge) {
-  const QString fileName = StoreFileName(keyPath);
-  if (fileName.isEmpty())
-    return false;
-  const ConfigFolder folder(true);
-  const QString path = StoreFilePath(folder, fileName);
-  if (path.isEmpty() || !QDir().mkpath(QFileInfo(path).absolutePath()))
-    return false;
-  const StoreLock lock(path + QStringLiteral(".lock"), kLockTimeoutMs);
+// The lock keeps two copies of the game from losing each other's values, and from writing
+// between this copy's read and its write. Only a folder and a file of the running user's own
+// are written.
+StoreWrite UpdateStoreValues(const QString& keyPath, const QStringList& valueNames,
+                             const StoreMerge& merge, int lockWaitMs) {
+  const std::optional<KeyFile> key = KeyFileOf(keyPath);
+  if (!key)
+    return StoreWrite::failed;
+  const StorePlace place(key->folders, key->file, true);
+  const auto fail = [&](const QString& problem) {
+    NoteWriteFailure(place.path(), problem);
+    return StoreWrite::failed;
+  };
+  if (!place.found())
+    return fail(place.problem());
+  struct stat folder {};
+  if (::fstat(place.folder(), &folder) != 0)
+    return fail(ErrorText(errno));
+  if (folder.st_uid != ::geteuid())
+    return fail(QStringLiteral("its folder belongs to another user"));
+  const StoreLock lock(place.folder(), place.name() + ".lock", lockWaitMs);
+  if (lock.busy())
+    return StoreWrite::busy;
   if (!lock.held())
-    return false;
-  RemoveStoreLeftovers(path);
-  const std::optional<QByteArray> old = ReadStoreFile(path);
+    return fail(QStringLiteral("its lock file: ") + ErrorText(lock.error()));
+  RemoveStoreLeftovers(place.folder(), place.name());
+  mode_t mode = 0;
+  QString problem;
+  const std::optional<QByteArray> old = ReadForRewrite(place, mode, problem);
   if (!old)
-    return false;
-  QStringList stored;
+    return fail(problem);
+  QList<std::optional<QString>> stored;
   stored.reserve(valueNames.size());
   for (const QString& name : valueNames)
     stored.append(conf::FindValue(*old, name));
   const QList<QPair<QString, QString>> values = merge(stored);
   if (values.isEmpty())
-    return true;
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly))
-    return false;
-  const QByteArray bytes = conf::WithValues(*old, values);
-  // Flushed and checked before the commit: a write that a full disk cuts short fails only as
-  // the buffer goes out, and the commit would still put the cut file in place of the old one.
-  if (file.write(bytes) != bytes.size() || !file.flush())
-    return false;
-  return file.commit();
+    return StoreWrite::done;
+  problem = ReplaceStoreFile(place, conf::WithValues(*old, values), mode);
+  return problem.isEmpty() ? StoreWrite::done : fail(problem);
 }
 
 }  // namespace twinlark::detail

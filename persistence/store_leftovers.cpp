@@ -1,56 +1,69 @@
 #include "persistence/store_leftovers.h"
 
-#include <QDateTime>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QLockFile>
-#include <QStringList>
+#include <QRandomGenerator>
+#include <QtGlobal>
+
+#ifndef Q_OS_WIN
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <ctime>
 
 namespace twinlark::detail {
 namespace {
 
-constexpr qint64 kLeftoverAgeMs = 60 * 1000;
+constexpr time_t kLeftoverAgeSeconds = 60;
+constexpr int kRandomLength = 6;
+constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 
-bool IsAsciiLetter(QChar c) {
-  return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+QByteArray TempPrefix(const QByteArray& storeName) {
+  return '.' + storeName + ".~twinlark-";
 }
 
-// The save's temporary name ends in six random letters of both cases. A suffix of one case
-// only ("backup", "ORIG") is more likely a copy kept by hand, and is left alone.
-bool IsSaveLeftover(const QString& name, const QString& storeName) {
-  if (name.size() != storeName.size() + 7 || !name.startsWith(storeName + u'.'))
+bool IsSaveTemp(const QByteArray& name, const QByteArray& storeName) {
+  const QByteArray prefix = TempPrefix(storeName);
+  if (name.size() != prefix.size() + kRandomLength || !name.startsWith(prefix))
     return false;
-  const QStringView suffix = QStringView(name).sliced(storeName.size() + 1);
-  return std::all_of(suffix.begin(), suffix.end(), IsAsciiLetter) &&
-         std::any_of(suffix.begin(), suffix.end(), [](QChar c) { return c.isLower(); }) &&
-         std::any_of(suffix.begin(), suffix.end(), [](QChar c) { return c.isUpper(); });
+  const QByteArrayView random = QByteArrayView(name).sliced(prefix.size());
+  return std::all_of(random.begin(), random.end(), [](char c) {
+    return std::find(std::begin(kAlphabet), std::end(kAlphabet) - 1, c) != std::end(kAlphabet) - 1;
+  });
 }
 
 }  // namespace
 
-void RemoveStoreLeftovers(const QString& storePath) {
-  const QFileInfo store(storePath);
-  const QString storeName = store.fileName();
-  const QString rmlockName = storeName + QStringLiteral(".lock.rmlock");
-  const QDateTime now = QDateTime::currentDateTimeUtc();
-  const QDir folder = store.absoluteDir();
-  const QString prefix = storeName + u'.';
-  // Matched by hand: a name filter builds a regular expression, whose compiled code stays in
-  // memory from the first start's write on (about 450 KB of the game's resident size).
-  const QFileInfoList entries = folder.entryInfoList(QDir::Files | QDir::Hidden);
-  for (const QFileInfo& entry : entries) {
-    if (!entry.fileName().startsWith(prefix) || entry.isSymLink() ||
-        entry.lastModified().toUTC().msecsTo(now) < kLeftoverAgeMs)
-      continue;
-    if (entry.fileName() == rmlockName) {
-      // Removed only when no live owner holds its lock.
-      QLockFile(entry.filePath()).removeStaleLockFile();
-    } else if (IsSaveLeftover(entry.fileName(), storeName)) {
-      QFile::remove(entry.filePath());
+QByteArray SaveTempName(const QByteArray& storeName) {
+  QByteArray name = TempPrefix(storeName);
+  for (int i = 0; i < kRandomLength; ++i)
+    name += kAlphabet[QRandomGenerator::global()->bounded(int(sizeof kAlphabet - 1))];
+  return name;
+}
+
+void RemoveStoreLeftovers(int folder, const QByteArray& storeName) {
+  // A descriptor of its own, so that the listing starts at the folder's first entry.
+  const int listed = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  DIR* entries = listed >= 0 ? ::fdopendir(listed) : nullptr;
+  if (entries == nullptr) {
+    if (listed >= 0)
+      ::close(listed);
+    return;
+  }
+  const time_t now = std::time(nullptr);
+  while (const dirent* entry = ::readdir(entries)) {
+    const QByteArray name(entry->d_name);
+    struct stat info {};
+    if (IsSaveTemp(name, storeName) &&
+        ::fstatat(folder, name.constData(), &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+        S_ISREG(info.st_mode) && info.st_uid == ::geteuid() &&
+        now - info.st_mtime >= kLeftoverAgeSeconds) {
+      ::unlinkat(folder, name.constData(), 0);
     }
   }
+  ::closedir(entries);
 }
 
 }  // namespace twinlark::detail
+#endif

@@ -1,14 +1,16 @@
 #pragma once
 
-#include <QString>
+#include <QByteArray>
 
 namespace twinlark::detail {
 
-// Removes what writes of the store file at storePath left behind when they were killed: the
-// atomic save's temporary copy "Twinlark.conf.XXXXXX", and the "Twinlark.conf.lock.rmlock" of
-// a lock that an earlier version of the game was clearing. Only the game's own names, only files
-// older than a minute, and never a lock file that a live copy of the game holds. Runs under the
-// store's lock.
-void RemoveStoreLeftovers(const QString& storePath);
+// The name of a new temporary copy of the store file storeName, written beside it and renamed
+// over it: ".<store>.~twinlark-" and six random letters and digits, a name no user makes.
+QByteArray SaveTempName(const QByteArray& storeName);
+
+// Removes what writes of the store file left behind when they were killed: the save's
+// temporary copies, by their name alone, when they are plain files of the running user older
+// than a minute. Nothing else in the folder is touched. Runs under the store's lock.
+void RemoveStoreLeftovers(int folder, const QByteArray& storeName);
 
 }  // namespace twinlark::detail

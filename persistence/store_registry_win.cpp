@@ -17,29 +17,29 @@ QString RegistryKey(QString keyPath) {
 
 }  // namespace
 
-QString ReadStoreValue(const QString& keyPath, const QString& valueName) {
+std::optional<QString> ReadStoreValue(const QString& keyPath, const QString& valueName) {
   const QSettings key(RegistryKey(keyPath), QSettings::NativeFormat);
+  if (!key.contains(valueName))
+    return std::nullopt;
   return key.value(valueName).toString();
 }
 
-bool WriteStoreValues(const QString& keyPath, const QList<QPair<QString, QString>>& values) {
-  QSettings key(RegistryKey(keyPath), QSettings::NativeFormat);
-  for (const auto& [name, data] : values)
-    key.setValue(name, data);
-  key.sync();
-  return key.status() == QSettings::NoError;
-}
-
 // The registry has no lock that other copies of the game would honour: the read and the write
-// follow each other as closely as they can.
-bool UpdateStoreValues(const QString& keyPath, const QStringList& valueNames,
-                       const StoreMerge& merge) {
-  QStringList stored;
+// follow each other as closely as they can, and the wait is never needed.
+StoreWrite UpdateStoreValues(const QString& keyPath, const QStringList& valueNames,
+                             const StoreMerge& merge, int) {
+  QList<std::optional<QString>> stored;
   stored.reserve(valueNames.size());
   for (const QString& name : valueNames)
     stored.append(ReadStoreValue(keyPath, name));
   const QList<QPair<QString, QString>> values = merge(stored);
-  return values.isEmpty() || WriteStoreValues(keyPath, values);
+  if (values.isEmpty())
+    return StoreWrite::done;
+  QSettings key(RegistryKey(keyPath), QSettings::NativeFormat);
+  for (const auto& [name, data] : values)
+    key.setValue(name, data);
+  key.sync();
+  return key.status() == QSettings::NoError ? StoreWrite::done : StoreWrite::failed;
 }
 
 }  // namespace twinlark::detail

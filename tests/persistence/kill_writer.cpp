@@ -26,9 +26,9 @@ int main(int argc, char** argv) {
     }
     for (int r = 0; r < twinlark::kRecordRows; ++r)
       values.append({QStringLiteral("SScore%1").arg(r), QString::number(round)});
-    twinlark::UpdateRegStrings(twinlark::HKEY_CURRENT_USER, twinlark::kKeyPath,
-                               {QStringLiteral("SScore0")},
-                               [&](const QStringList&) { return values; });
+    twinlark::UpdateRegStrings(
+        twinlark::HKEY_CURRENT_USER, twinlark::kKeyPath, {QStringLiteral("SScore0")},
+        [&](const auto&) { return values; }, twinlark::kShutDownLockWait);
     twinlark::WriteSettings(static_cast<int16_t>(round % 32768), 1);
     ++round;
   } while (!once);

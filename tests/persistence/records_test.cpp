@@ -180,24 +180,45 @@ TEST_F(RecordsTest, PutScoresWithNothingEnteredKeepsTheStoredRows) {
   EXPECT_EQ(PanelRows(panel_), other);
 }
 
-// Row 0 with an empty name used to send GetScores and PutScores round without end.
-TEST_F(RecordsTest, BestTimeWithAnEmptyNameEndsAndComesBackAsTheDefaultName) {
+// A best time won without a name keeps its empty name through every later start: only a
+// store that holds none of the table is seeded with the defaults.
+TEST_F(RecordsTest, BestTimeWithAnEmptyNameStaysEmptyAtTheNextStarts) {
   records_.GetScores();
   ASSERT_TRUE(records_.WriteScore("", 150));
   EXPECT_EQ(records_.records()[0], (RecordEntry{"", "150"}));
   EXPECT_EQ(panel_.names[0], QString());
-  EXPECT_EQ(Get("SScore0"), "150");
   EXPECT_TRUE(storeBytes().contains("\nSName0=\n"));
-
   records_.PutScores();
-  EXPECT_EQ(records_.records()[0], (RecordEntry{"", "150"}));
 
-  FakeRecordsPanel nextPanel;
-  Records next(nextPanel);
-  next.GetScores();
-  EXPECT_EQ(next.records()[0], (RecordEntry{QStringLiteral("Тим Верес"), "150"}));
-  EXPECT_EQ(nextPanel.names[0], QStringLiteral("Тим Верес"));
-  EXPECT_EQ(Get("SName0"), QStringLiteral("Тим Верес"));
+  for (int start = 0; start < 2; ++start) {
+    const QByteArray before = storeBytes();
+    FakeRecordsPanel nextPanel;
+    Records next(nextPanel);
+    next.GetScores();
+    next.PutScores();
+    EXPECT_EQ(next.records()[0], (RecordEntry{"", "150"})) << "start " << start;
+    EXPECT_EQ(nextPanel.names[0], QString());
+    EXPECT_EQ(nextPanel.names[1], QStringLiteral("Тим Верес"));
+    EXPECT_EQ(storeBytes(), before) << "nothing seeded over the stored rows";
+  }
+}
+
+// What counts as a stored table: any of its twenty values, empty ones too. Settings alone are
+// no table, and the first start's seeding runs.
+TEST_F(RecordsTest, SeedingRunsOnlyWhenNoValueOfTheTableIsStored) {
+  const struct {
+    const char* store;
+    bool seeded;
+  } cases[] = {
+      {"", true},           {"Time=60\nCellShell=2\n", true}, {"SScore9=\n", false},
+      {"SName0=\n", false}, {"SName3=Оля\n", false},
+  };
+  for (const auto& c : cases) {
+    setStoreBytes(c.store);
+    FakeRecordsPanel panel;
+    Records records(panel);
+    EXPECT_EQ(records.ReadScores(), c.seeded) << c.store;
+  }
 }
 
 TEST_F(RecordsTest, StoreThatKeepsNothingStillStarts) {

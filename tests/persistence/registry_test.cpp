@@ -219,19 +219,34 @@ TEST_F(RegistryTest, WriteKeepsOtherLinesByteForByte) {
   EXPECT_EQ(Get("SName0"), "x");
 }
 
-TEST_F(RegistryTest, TenMegabyteFileIsReadAndKept) {
-  QByteArray file;
-  file.reserve(10 * 1024 * 1024 + 64);
-  while (file.size() < 10 * 1024 * 1024)
-    file += "; filler line from another program\n";
-  file += "Time=300\nSName0=";
-  file += QByteArray(300, 'x');
-  setStoreBytes(file);
-  EXPECT_EQ(Get("Time"), "300");
-  EXPECT_EQ(Get("SName0"), QString()) << "300 characters read as empty";
-  Put("SName0", "short");
-  EXPECT_EQ(Get("SName0"), "short");
-  EXPECT_TRUE(storeBytes().startsWith(file.first(file.indexOf("Time=300"))));
+// Twenty values need a few kilobytes: a file above 1 MB is someone else's, or spoiled. It reads
+// as empty, without being read through, and is never rewritten; up to 1 MB is read and kept.
+TEST_F(RegistryTest, FileAboveOneMegabyteIsNeitherReadNorRewritten) {
+  const struct {
+    qsizetype filler;
+    bool read;
+  } cases[] = {
+      {1024 * 1024 - 4096, true},
+      {1024 * 1024 + 1, false},
+      {15 * 1024 * 1024, false},
+  };
+  for (const auto& c : cases) {
+    QByteArray file;
+    file.reserve(c.filler + 64);
+    while (file.size() < c.filler)
+      file += "x\n";
+    file.truncate(c.filler);
+    file += "\nTime=300\n";
+    setStoreBytes(file);
+    EXPECT_EQ(Get("Time"), c.read ? "300" : "") << c.filler;
+    Put("Time", "60");
+    if (c.read) {
+      EXPECT_EQ(Get("Time"), "60") << c.filler;
+      EXPECT_TRUE(storeBytes().startsWith(file.first(c.filler))) << c.filler;
+    } else {
+      EXPECT_EQ(storeBytes(), file) << c.filler;
+    }
+  }
 }
 
 TEST_F(RegistryTest, BatchWritesAllValues) {

@@ -9,7 +9,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
-#include <QLockFile>
+#include <QFileInfo>
 #include <QString>
 #include <QStringList>
 
@@ -110,41 +110,43 @@ class LeftoversTest : public TempStoreTest {
   }
 };
 
+// The save's own temporary name, whatever the case of its random letters, goes once it is a
+// minute old; every name a user or another program may give a file stays, and so does a link
+// or a folder under the save's name.
 TEST_F(LeftoversTest, NextWriteRemovesOnlyTheGamesOwnStaleLeftovers) {
   setStoreBytes("Time=60\n");
-  Make("Twinlark.conf.AbCdEf", 120);       // a save killed two minutes ago
-  Make("Twinlark.conf.lock.rmlock", 120);  // a lock clearing that was killed
-  Make("Twinlark.conf.QwErTy", 10);        // perhaps another copy's save right now
-  Make("Twinlark.conf.backup", 120);       // kept by hand
-  Make("Twinlark.conf.AbCdEfG", 120);      // not the save's name
-  Make("Twinlark.conf.Ab1dEf", 120);       // not the save's name
-  Make("Other.conf.AbCdEf", 120);          // another program's
-  Make("notes.txt", 120);
+  const QStringList gone = {".Twinlark.conf.~twinlark-ctzlwp", ".Twinlark.conf.~twinlark-QWERTY",
+                            ".Twinlark.conf.~twinlark-a1B2c3"};
+  const QStringList kept = {
+      ".Twinlark.conf.~twinlark-Young1",  // perhaps another copy's save right now
+      ".Twinlark.conf.~twinlark-abcdefg",
+      "Other.conf.~twinlark-abcdef",
+      "Twinlark.conf.AbCdEf",
+      "Twinlark.conf.Backup",
+      "Twinlark.conf.MyCopy",
+      "Twinlark.conf.OldOne",
+      "Twinlark.conf.ctzlwp",
+      "Twinlark.conf.lock.rmlock",
+      "notes.txt"};
+  for (const QString& name : gone + kept)
+    Make(name, name.endsWith("Young1") ? 10 : 120);
+  ASSERT_TRUE(QFile::link(folder() + "notes.txt", folder() + ".Twinlark.conf.~twinlark-linked"));
+  ASSERT_TRUE(QDir().mkpath(folder() + ".Twinlark.conf.~twinlark-folder"));
 
   Put("Time", "90");
 
-  EXPECT_EQ(Files(), QStringList({"Other.conf.AbCdEf", "Twinlark.conf", "Twinlark.conf.Ab1dEf",
-                                  "Twinlark.conf.AbCdEfG", "Twinlark.conf.QwErTy",
-                                  "Twinlark.conf.backup", "notes.txt"}));
-  EXPECT_EQ(Get("Time"), "90");
-}
-
-TEST_F(LeftoversTest, LiveLockIsNeverRemovedHoweverOld) {
-  setStoreBytes("Time=60\n");
-  QLockFile live(folder() + "Twinlark.conf.lock.rmlock");
-  ASSERT_TRUE(live.tryLock(0));
-  Age("Twinlark.conf.lock.rmlock", 3600);
-  Put("Time", "90");
-  EXPECT_TRUE(Files().contains("Twinlark.conf.lock.rmlock"));
-  EXPECT_TRUE(live.isLocked());
+  QStringList expected = kept + QStringList{"Twinlark.conf", ".Twinlark.conf.~twinlark-linked"};
+  expected.sort();
+  EXPECT_EQ(Files(), expected);
+  EXPECT_TRUE(QFileInfo(folder() + ".Twinlark.conf.~twinlark-folder").isDir());
   EXPECT_EQ(Get("Time"), "90");
 }
 
 TEST_F(LeftoversTest, ReadsRemoveNothing) {
   setStoreBytes("Time=60\n");
-  Make("Twinlark.conf.AbCdEf", 120);
+  Make(".Twinlark.conf.~twinlark-AbCdEf", 120);
   EXPECT_EQ(Get("Time"), "60");
-  EXPECT_TRUE(Files().contains("Twinlark.conf.AbCdEf"));
+  EXPECT_TRUE(Files().contains(".Twinlark.conf.~twinlark-AbCdEf"));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "persistence/store_lock.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -8,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <functional>
@@ -16,6 +18,22 @@
 
 namespace twinlark::detail {
 namespace {
+
+// The lock by the path of its file, as the store takes it in its folder.
+class PathLock {
+ public:
+  PathLock(const QString& lockPath, int waitMs)
+      : folder_(::open(QFile::encodeName(QFileInfo(lockPath).path()).constData(),
+                       O_RDONLY | O_DIRECTORY | O_CLOEXEC)),
+        lock_(folder_.get(), QFile::encodeName(QFileInfo(lockPath).fileName()), waitMs) {}
+
+  bool held() const { return lock_.held(); }
+  bool busy() const { return lock_.busy(); }
+
+ private:
+  UniqueFd folder_;
+  StoreLock lock_;
+};
 
 void WriteFile(const QString& path, const QByteArray& bytes) {
   QFile file(path);
@@ -33,14 +51,18 @@ class StoreLockTest : public ::testing::Test {
 
 // One holder at a time, and the next as soon as it goes; no lock file outlives its holders.
 TEST_F(StoreLockTest, KeepsASecondWriterOutUntilTheFirstGoes) {
-  std::optional<StoreLock> first(std::in_place, lockPath(), 0);
+  std::optional<PathLock> first(std::in_place, lockPath(), 0);
   ASSERT_TRUE(first->held());
-  EXPECT_FALSE(StoreLock(lockPath(), 50).held());
+  {
+    const PathLock second(lockPath(), 50);
+    EXPECT_FALSE(second.held());
+    EXPECT_TRUE(second.busy()) << "a held lock is busy, to be tried again";
+  }
   EXPECT_TRUE(QFile::exists(lockPath()));
   first.reset();
   EXPECT_FALSE(QFile::exists(lockPath()));
   {
-    const StoreLock next(lockPath(), 0);
+    const PathLock next(lockPath(), 0);
     EXPECT_TRUE(next.held());
   }
   EXPECT_FALSE(QFile::exists(lockPath()));
@@ -59,7 +81,7 @@ TEST_F(StoreLockTest, CrowdOfWritersNeverHoldsItTwice) {
     const pid_t pid = fork();
     if (pid == 0) {
       for (int round = 0; round < kRounds; ++round) {
-        const StoreLock lock(lockPath(), 10000);
+        const PathLock lock(lockPath(), 10000);
         if (!lock.held())
           _exit(1);
         QFile file(count);
@@ -98,7 +120,7 @@ class LeftLockTest : public StoreLockTest, public ::testing::WithParamInterface<
 TEST_P(LeftLockTest, IsTakenAtOnce) {
   GetParam().make(lockPath());
   {
-    const StoreLock lock(lockPath(), 0);
+    const PathLock lock(lockPath(), 0);
     EXPECT_TRUE(lock.held());
   }
   EXPECT_FALSE(QFile::exists(lockPath()));
@@ -114,7 +136,7 @@ const LeftBehind kLeftBehind[] = {
        ASSERT_EQ(pipe(ready), 0);
        const pid_t pid = fork();
        if (pid == 0) {
-         const StoreLock lock(path, 0);
+         const PathLock lock(path, 0);
          const char held = lock.held() ? 'y' : 'n';
          (void)!write(ready[1], &held, 1);
          pause();
@@ -123,7 +145,7 @@ const LeftBehind kLeftBehind[] = {
        char held = 0;
        ASSERT_EQ(read(ready[0], &held, 1), 1);
        ASSERT_EQ(held, 'y');
-       EXPECT_FALSE(StoreLock(path, 0).held());
+       EXPECT_FALSE(PathLock(path, 0).held());
        kill(pid, SIGKILL);
        int status = 0;
        ASSERT_EQ(waitpid(pid, &status, 0), pid);
@@ -140,13 +162,17 @@ INSTANTIATE_TEST_SUITE_P(Left, LeftLockTest, ::testing::ValuesIn(kLeftBehind),
 TEST_F(StoreLockTest, TakesNothingThatIsNotAPlainFile) {
   const QString target = dir_.filePath(QStringLiteral("elsewhere"));
   ASSERT_TRUE(QFile::link(target, lockPath()));
-  EXPECT_FALSE(StoreLock(lockPath(), 0).held());
+  {
+    const PathLock link(lockPath(), 0);
+    EXPECT_FALSE(link.held());
+    EXPECT_FALSE(link.busy()) << "nothing to wait for";
+  }
   EXPECT_FALSE(QFile::exists(target));
   EXPECT_TRUE(QFileInfo(lockPath()).isSymLink());
   ASSERT_TRUE(QFile::remove(lockPath()));
 
   ASSERT_EQ(mkfifo(QFile::encodeName(lockPath()).constData(), 0600), 0);
-  EXPECT_FALSE(StoreLock(lockPath(), 0).held());
+  EXPECT_FALSE(PathLock(lockPath(), 0).held());
   struct stat info {};
   ASSERT_EQ(lstat(QFile::encodeName(lockPath()).constData(), &info), 0);
   EXPECT_TRUE(S_ISFIFO(info.st_mode));
