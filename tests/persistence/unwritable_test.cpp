@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <functional>
 
+#include "child_writes.h"
 #include "fake_records_panel.h"
 #include "persistence/Registry.h"
 #include "persistence/records.h"
@@ -27,22 +28,15 @@ namespace twinlark {
 namespace {
 
 using testing::FakeRecordsPanel;
+using testing::kSkipped;
+using testing::RunInChild;
 using testing::TempStoreTest;
+using testing::WriteEverything;
 
-constexpr int kSkipped = 77;
 const QByteArray kOldStore = "Time=60\nSName0=old\n";
 
 QString Get(const QString& name) {
   return GetRegString(HKEY_CURRENT_USER, kKeyPath, name);
-}
-
-// Every write the game makes: the settings at shut-down, the records table, one value.
-void WriteEverything() {
-  WriteSettings(180, 2);
-  FakeRecordsPanel panel;
-  Records records(panel);
-  records.PutScores();
-  PutRegString(HKEY_CURRENT_USER, kKeyPath, "SName0", QString(200, u'n'));
 }
 
 // Every entry under a folder: the bytes of a file, the kind of anything else.
@@ -64,18 +58,6 @@ QMap<QString, QByteArray> Snapshot(const QString& folder) {
     }
   }
   return entries;
-}
-
-// Runs body in a child process and gives its exit code, or -1 when it did not exit.
-int RunInChild(const std::function<int()>& body) {
-  std::fflush(nullptr);
-  const pid_t pid = fork();
-  if (pid == 0)
-    _exit(body());
-  int status = 0;
-  if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status))
-    return -1;
-  return WEXITSTATUS(status);
 }
 
 struct BrokenStore {

@@ -1,0 +1,235 @@
+// A game run by one user over folders and links of another, as after "sudo -E" with the other
+// user's HOME: it never writes a file or a folder the running user does not own, follows no
+// link that leads to one, and still follows a link of the user's own into a dotfiles folder.
+// Each scene runs as root over a user's files and as a user over another user's files; without
+// root only the scenes of one's own files run.
+
+#include <ftw.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QMap>
+#include <QString>
+#include <functional>
+
+#include "child_writes.h"
+#include "persistence/Registry.h"
+#include "temp_store.h"
+
+namespace twinlark {
+namespace {
+
+using testing::kSkipped;
+using testing::RunInChild;
+using testing::WriteEverything;
+
+constexpr uid_t kNobody = 65534;
+// Another user without a name: root made the scene, and nothing needs the name.
+constexpr uid_t kSomeoneElse = 65533;
+
+// The two users of a scene: the one who runs the game, and someone else.
+struct Users {
+  uid_t me;
+  uid_t other;
+};
+
+// Builds a scene below base; all of it as the test's own user, then given to its owner.
+class Scene {
+ public:
+  Scene(const QByteArray& base, const Users& users) : base_(base), users_(users) {}
+
+  void Dir(const char* path, uid_t owner, mode_t mode = 0755) const {
+    ASSERT_EQ(::mkdir(At(path), mode), 0) << path;
+    ASSERT_EQ(::chmod(At(path), mode), 0);
+    ASSERT_EQ(::lchown(At(path), owner, owner), 0);
+  }
+  void File(const char* path, const QByteArray& bytes, uid_t owner, mode_t mode = 0644) const {
+    QFile file(QFile::decodeName(At(path)));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path;
+    file.write(bytes);
+    file.close();
+    ASSERT_EQ(::chmod(At(path), mode), 0);
+    ASSERT_EQ(::lchown(At(path), owner, owner), 0);
+  }
+  // A link at path to target below base, made by owner.
+  void Link(const char* target, const char* path, uid_t owner) const {
+    ASSERT_EQ(::symlink(At(target), At(path)), 0) << path;
+    ASSERT_EQ(::lchown(At(path), owner, owner), 0);
+  }
+  uid_t me() const { return users_.me; }
+  uid_t other() const { return users_.other; }
+
+ private:
+  const char* At(const char* path) const {
+    held_ = base_ + '/' + path;
+    return held_.constData();
+  }
+
+  QByteArray base_;
+  Users users_;
+  mutable QByteArray held_;
+};
+
+struct Case {
+  friend void PrintTo(const Case& c, std::ostream* os) { *os << c.what; }
+
+  const char* what;
+  bool foreign;  // needs files of another user, so root to make them
+  // Builds the scene; the store's configuration folder is base/config.
+  std::function<void(const Scene&)> make;
+  // What "Time" reads as after the writes, for the user who ran them.
+  const char* time;
+  // The one file the writes may change, below base; none for "".
+  const char* written;
+};
+
+const QByteArray kPrivate = "Time=7\nprivate, 38 bytes of someone's\n";
+
+const Case kCases[] = {
+    {"another user's store links to my private file", true,
+     [](const Scene& s) {
+       s.Dir("mine", s.me(), 0700);
+       s.File("mine/file", kPrivate, s.me(), 0600);
+       s.Dir("config", s.other());
+       s.Dir("config/Kestavon", s.other());
+       s.Link("mine/file", "config/Kestavon/Twinlark.conf", s.other());
+     },
+     "", ""},
+    {"another user's dangling link into my private folder", true,
+     [](const Scene& s) {
+       s.Dir("mine", s.me(), 0700);
+       s.Dir("config", s.other());
+       s.Dir("config/Kestavon", s.other());
+       s.Link("mine/new.conf", "config/Kestavon/Twinlark.conf", s.other());
+     },
+     "", ""},
+    {"another user's key folder links to my private folder", true,
+     [](const Scene& s) {
+       s.Dir("mine", s.me(), 0700);
+       s.Dir("config", s.other());
+       s.Link("mine", "config/Kestavon", s.other());
+     },
+     "", ""},
+    {"another user's configuration folder, nothing in it yet", true,
+     [](const Scene& s) { s.Dir("config", s.other(), 0777); }, "", ""},
+    {"my own store links to another user's notes", true,
+     [](const Scene& s) {
+       s.Dir("theirs", s.other());
+       s.File("theirs/notes.txt", kPrivate, s.other(), 0666);
+       s.Dir("config", s.me());
+       s.Dir("config/Kestavon", s.me());
+       s.Link("theirs/notes.txt", "config/Kestavon/Twinlark.conf", s.me());
+     },
+     "", ""},
+    {"my folder holds a store that another user's run left", true,
+     [](const Scene& s) {
+       s.Dir("config", s.me());
+       s.Dir("config/Kestavon", s.me());
+       s.File("config/Kestavon/Twinlark.conf", kPrivate, s.other(), 0644);
+     },
+     "7", ""},
+    {"my own store links into my dotfiles", false,
+     [](const Scene& s) {
+       s.Dir("dotfiles", s.me());
+       s.File("dotfiles/twinlark.conf", kPrivate, s.me(), 0600);
+       s.Dir("config", s.me());
+       s.Dir("config/Kestavon", s.me());
+       s.Link("dotfiles/twinlark.conf", "config/Kestavon/Twinlark.conf", s.me());
+     },
+     "180", "dotfiles/twinlark.conf"},
+    {"my own key folder links into my dotfiles", false,
+     [](const Scene& s) {
+       s.Dir("dotfiles", s.me());
+       s.Dir("config", s.me());
+       s.Link("dotfiles", "config/Kestavon", s.me());
+     },
+     "180", "dotfiles/Twinlark.conf"},
+};
+
+// Every entry below a folder: its kind, owner, mode, and its bytes or where it links to.
+QMap<QByteArray, QByteArray> Snapshot(const QByteArray& folder) {
+  static QMap<QByteArray, QByteArray>* entries = nullptr;
+  QMap<QByteArray, QByteArray> found;
+  entries = &found;
+  ::nftw(
+      folder.constData(),
+      [](const char* path, const struct stat* info, int, FTW*) {
+        QByteArray entry =
+            QByteArray::number(info->st_mode, 8) + ' ' + QByteArray::number(info->st_uid) + ' ';
+        if (S_ISREG(info->st_mode)) {
+          QFile file(QFile::decodeName(path));
+          entry += file.open(QIODevice::ReadOnly) ? file.readAll() : "<unreadable>";
+        } else if (S_ISLNK(info->st_mode)) {
+          entry += QFile::encodeName(QFile::symLinkTarget(QFile::decodeName(path)));
+        }
+        entries->insert(path, entry);
+        return 0;
+      },
+      16, FTW_PHYS);
+  return found;
+}
+
+class ForeignFilesTest : public testing::TempStoreTest,
+                         public ::testing::WithParamInterface<std::tuple<Case, bool>> {
+ protected:
+  // A folder whose name has a blank, readable by every user; the store's folder below it.
+  void SetUp() override {
+    TempStoreTest::SetUp();
+    base_ = QFile::encodeName(dir_.filePath(QStringLiteral("with blank")));
+    ASSERT_EQ(::mkdir(base_.constData(), 0755), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(dir_.path()).constData(), 0755), 0);
+    qputenv("XDG_CONFIG_HOME", base_ + "/config");
+  }
+
+  QByteArray base_;
+};
+
+TEST_P(ForeignFilesTest, WritesOnlyTheRunningUsersOwnFiles) {
+  const auto& [c, asRoot] = GetParam();
+  const bool root = ::geteuid() == 0;
+  if (!root && (c.foreign || asRoot == false))
+    GTEST_SKIP() << "needs root to make another user's files";
+  const Users users = !root    ? Users{::geteuid(), ::geteuid()}
+                      : asRoot ? Users{0, kNobody}
+                               : Users{kNobody, kSomeoneElse};
+  c.make(Scene(base_, users));
+  const QMap<QByteArray, QByteArray> before = Snapshot(base_);
+
+  const int result = RunInChild([&] {
+    if (users.me != ::geteuid() && (::setgid(users.me) != 0 || ::setuid(users.me) != 0))
+      return 2;
+    if (::access(base_.constData(), X_OK) != 0)
+      return kSkipped;
+    WriteEverything();
+    return GetRegString(HKEY_CURRENT_USER, kKeyPath, "Time") == c.time ? 0 : 3;
+  });
+  if (result == kSkipped)
+    GTEST_SKIP() << "the temporary folder is closed to other users";
+  EXPECT_EQ(result, 0) << "\"Time\" should read \"" << c.time << '"';
+
+  // Apart from the one file the writes may change, everything is as it was.
+  QMap<QByteArray, QByteArray> after = Snapshot(base_);
+  if (*c.written) {
+    const QByteArray written = base_ + '/' + c.written;
+    const QByteArray entry = after.take(written);
+    EXPECT_TRUE(entry.contains("Time=180\n")) << entry.constData();
+    EXPECT_EQ(entry.split(' ').value(1), QByteArray::number(users.me));
+    if (before.contains(written))
+      after.insert(written, before.value(written));
+  }
+  EXPECT_EQ(after, before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, ForeignFilesTest,
+                         ::testing::Combine(::testing::ValuesIn(kCases), ::testing::Bool()),
+                         [](const auto& info) {
+                           return std::to_string(info.index / 2) +
+                                  (std::get<1>(info.param) ? "_asRoot" : "_asUser");
+                         });
+
+}  // namespace
+}  // namespace twinlark
