@@ -105,8 +105,8 @@ void StoreOwedRecords(std::chrono::milliseconds wait) {
     table->StoreOwed(wait);
 }
 
-// Only a store that holds none of the table's values is seeded: a stored empty name, even in
-// row 0, is a name like any other. PutScores reads the rows back without coming here again.
+// Only a store without row 0's name is seeded: a stored empty name, even in row 0, is a name
+// like any other. PutScores reads the rows back without coming here again.
 void Records::GetScores() {
   if (ReadScores())
     PutScores();
@@ -150,14 +150,14 @@ void Records::BlinkingTick() {
 }
 
 // Names first, then times; a value that is missing or unreadable leaves the field and the
-// caption, a stored one, even empty, takes its place. True when any value was stored.
+// caption, a stored one, even empty, takes its place. True when row 0's name was stored.
 bool Records::ReadRows() {
-  bool any = false;
+  bool firstName = false;
   for (int r = 0; r < kRecordRows; ++r) {
     const std::optional<QString> name = FindRegString(HKEY_CURRENT_USER, kKeyPath, NameValue(r));
     if (!name)
       continue;
-    any = true;
+    firstName = firstName || r == 0;
     records_[r].name = *name;
     panel_.SetNameCaption(r, *name);
   }
@@ -165,11 +165,10 @@ bool Records::ReadRows() {
     const std::optional<QString> score = FindRegString(HKEY_CURRENT_USER, kKeyPath, ScoreValue(r));
     if (!score)
       continue;
-    any = true;
     records_[r].score = *score;
     panel_.SetScoreCaption(r, *score);
   }
-  return any;
+  return firstName;
 }
 
 RecordRows Records::Captions() const {

@@ -41,8 +41,8 @@ class Records {
   Records& operator=(const Records&) = delete;
 
   void GetScores();
-  // GetScores without its write: true when the store held none of the table's values, and the
-  // default rows now shown are for a PutScores to store.
+  // GetScores without its write: true when the store held no name of row 0, and the rows now
+  // shown (at a first start, the defaults) are for a PutScores to store.
   bool ReadScores();
   void PutScores();
   // Writes the rows not yet stored, waiting up to wait for the store, without showing them;

@@ -181,7 +181,7 @@ TEST_F(RecordsTest, PutScoresWithNothingEnteredKeepsTheStoredRows) {
 }
 
 // A best time won without a name keeps its empty name through every later start: only a
-// store that holds none of the table is seeded with the defaults.
+// store without row 0's name is seeded with the panel's rows.
 TEST_F(RecordsTest, BestTimeWithAnEmptyNameStaysEmptyAtTheNextStarts) {
   records_.GetScores();
   ASSERT_TRUE(records_.WriteScore("", 150));
@@ -203,15 +203,19 @@ TEST_F(RecordsTest, BestTimeWithAnEmptyNameStaysEmptyAtTheNextStarts) {
   }
 }
 
-// What counts as a stored table: any of its twenty values, empty ones too. Settings alone are
+// What counts as a stored table: row 0's name, even empty. Settings alone, or other rows, are
 // no table, and the first start's seeding runs.
-TEST_F(RecordsTest, SeedingRunsOnlyWhenNoValueOfTheTableIsStored) {
+TEST_F(RecordsTest, SeedingRunsOnlyWhenRowZerosNameIsNotStored) {
   const struct {
     const char* store;
     bool seeded;
   } cases[] = {
-      {"", true},           {"Time=60\nCellShell=2\n", true}, {"SScore9=\n", false},
-      {"SName0=\n", false}, {"SName3=Оля\n", false},
+      {"", true},
+      {"Time=60\nCellShell=2\n", true},
+      {"SScore0=100\n", true},
+      {"SName3=Оля\n", true},
+      {"SName0=\n", false},
+      {"SName0=Оля\n", false},
   };
   for (const auto& c : cases) {
     setStoreBytes(c.store);
