@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <ftw.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <sys/time.h>
 #include <unistd.h>
@@ -14,6 +15,7 @@
 #include <QStringList>
 
 #include "persistence/Registry.h"
+#include "persistence/store_place.h"
 #include "temp_store.h"
 
 namespace twinlark {
@@ -86,6 +88,22 @@ TEST_F(StoreFolderTest, FolderWhoseNameIsNotUtf8IsFound) {
     EXPECT_FALSE(entry.contains(QChar(0xFFFD))) << entry.toStdString();
   for (const QByteArray& made : {root + "/conf\xFF", root + "/h\xE9", root + "/exists\xC0"})
     RemoveTree(made);
+}
+
+// Without a usable HOME the store goes where the user's home is, never to /.config.
+TEST_F(StoreFolderTest, HomeUnsetOrRelativeIsTheHomeOfThePasswordDatabase) {
+  const passwd* user = ::getpwuid(::geteuid());
+  ASSERT_NE(user, nullptr);
+  ASSERT_EQ(user->pw_dir[0], '/');
+  qunsetenv("XDG_CONFIG_HOME");
+  for (const char* home : {static_cast<const char*>(nullptr), "", "relative/home"}) {
+    if (home == nullptr)
+      qunsetenv("HOME");
+    else
+      qputenv("HOME", home);
+    EXPECT_EQ(detail::ConfigHome(), QByteArray(user->pw_dir) + "/.config")
+        << (home ? home : "HOME unset");
+  }
 }
 
 class LeftoversTest : public TempStoreTest {

@@ -13,8 +13,10 @@
 #include <QLockFile>
 #include <QMap>
 #include <QString>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 
 #include "child_writes.h"
@@ -158,6 +160,66 @@ TEST_F(StoreWriteFailureTest, LockHeldByALiveWriterIsNeverBroken) {
   other.unlock();
   PutRegString(HKEY_CURRENT_USER, kKeyPath, "Time", "180");
   EXPECT_EQ(Get("Time"), "180");
+}
+
+// One line on stderr for the first failed write of a run, naming the file and why; nothing for
+// the writes that fail after it.
+TEST_F(StoreWriteFailureTest, FailedWriteSaysSoOnceNamingTheFileAndWhy) {
+  const struct {
+    const char* what;
+    bool needsRoot;
+    std::function<void(const QString& home)> make;
+    QString reason;
+  } cases[] = {
+      {"the key folder is a regular file", false,
+       [](const QString& home) {
+         ASSERT_TRUE(QDir().mkpath(home));
+         QFile file(home + "/Kestavon");
+         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+       },
+       QString::fromLocal8Bit(std::strerror(ENOTDIR))},
+      {"a store of another user", true,
+       [](const QString& home) {
+         ASSERT_TRUE(QDir().mkpath(home + "/Kestavon"));
+         QFile file(home + "/Kestavon/Twinlark.conf");
+         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+         ASSERT_EQ(fchown(file.handle(), 65534, 65534), 0);
+       },
+       "belongs to another user"},
+      {"a store above 1 MB", false,
+       [](const QString& home) {
+         ASSERT_TRUE(QDir().mkpath(home + "/Kestavon"));
+         QFile file(home + "/Kestavon/Twinlark.conf");
+         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+         ASSERT_TRUE(file.resize(2 * 1024 * 1024));
+       },
+       "larger than 1 MB"},
+  };
+  int index = 0;
+  for (const auto& c : cases) {
+    if (c.needsRoot && geteuid() != 0)
+      continue;
+    const QString home = dir_.filePath(QStringLiteral("home %1").arg(index));
+    const QString said = dir_.filePath(QStringLiteral("stderr %1").arg(index++));
+    c.make(home);
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home));
+    EXPECT_EQ(RunInChild([&] {
+                QFile out(said);
+                if (!out.open(QIODevice::WriteOnly) || dup2(out.handle(), 2) < 0)
+                  return 2;
+                WriteEverything();
+                WriteEverything();
+                return 0;
+              }),
+              0);
+    QFile out(said);
+    ASSERT_TRUE(out.open(QIODevice::ReadOnly));
+    const QStringList lines =
+        QString::fromLocal8Bit(out.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 1) << c.what;
+    EXPECT_TRUE(lines[0].contains(home + "/Kestavon/Twinlark.conf")) << lines[0].toStdString();
+    EXPECT_TRUE(lines[0].contains(c.reason)) << lines[0].toStdString();
+  }
 }
 
 // Root ignores permission bits, so a child gives up root for nobody's user id.
