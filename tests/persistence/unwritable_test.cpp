@@ -12,6 +12,8 @@
 #include <QFile>
 #include <QLockFile>
 #include <QMap>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
 #include <cerrno>
 #include <csignal>
@@ -199,23 +201,18 @@ TEST_F(StoreWriteFailureTest, FailedWriteSaysSoOnceNamingTheFileAndWhy) {
   for (const auto& c : cases) {
     if (c.needsRoot && geteuid() != 0)
       continue;
-    const QString home = dir_.filePath(QStringLiteral("home %1").arg(index));
-    const QString said = dir_.filePath(QStringLiteral("stderr %1").arg(index++));
+    const QString home = dir_.filePath(QStringLiteral("home %1").arg(index++));
     c.make(home);
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home));
-    EXPECT_EQ(RunInChild([&] {
-                QFile out(said);
-                if (!out.open(QIODevice::WriteOnly) || dup2(out.handle(), 2) < 0)
-                  return 2;
-                WriteEverything();
-                WriteEverything();
-                return 0;
-              }),
-              0);
-    QFile out(said);
-    ASSERT_TRUE(out.open(QIODevice::ReadOnly));
+    // A run of its own: the writer makes the records' write and the settings' write.
+    QProcess writer;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_CONFIG_HOME", home);
+    writer.setProcessEnvironment(env);
+    writer.start(QStringLiteral(STORE_KILL_WRITER), {"1", "once"});
+    ASSERT_TRUE(writer.waitForFinished(60000));
+    EXPECT_EQ(writer.exitCode(), 0);
     const QStringList lines =
-        QString::fromLocal8Bit(out.readAll()).split(u'\n', Qt::SkipEmptyParts);
+        QString::fromLocal8Bit(writer.readAllStandardError()).split(u'\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 1) << c.what;
     EXPECT_TRUE(lines[0].contains(home + "/Kestavon/Twinlark.conf")) << lines[0].toStdString();
     EXPECT_TRUE(lines[0].contains(c.reason)) << lines[0].toStdString();
