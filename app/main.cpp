@@ -1,7 +1,10 @@
 #include <QApplication>
 
 #include "app/app_identity.h"
+#include "app/close_on_signals.h"
 #include "app/translations.h"
+#include "persistence/Registry.h"
+#include "persistence/records.h"
 #include "window/game_timers.h"
 #include "window/main_window.h"
 #include "window/platform/quiet_paints.h"
@@ -17,7 +20,13 @@ int main(int, char** argv) {
   twinlark::LoadQtTranslations(app);
   twinlark::SetDefaultFont();
   twinlark::PreciseTimers timers;
-  twinlark::MainWindow window(timers, twinlark::EndProcessNow);
+  // "Выход" ends at once without the shut-down, but a record shown while another copy held the
+  // store still waits for it.
+  twinlark::MainWindow window(timers, [] {
+    twinlark::StoreOwedRecords(twinlark::kShutDownLockWait);
+    twinlark::EndProcessNow();
+  });
+  const twinlark::CloseOnSignals signalsClose(window);
   window.show();
   return app.exec();
 }
