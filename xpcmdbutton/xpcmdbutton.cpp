@@ -13,6 +13,7 @@
 #include "xpcmdbutton/focus_mark.h"
 #include "xpcmdbutton/input_codes.h"
 #include "xpcmdbutton/property_bag.h"
+#include "xpcmdbutton/stretch_copy.h"
 #include "xpcmdbutton/xpcmdbutton_accessible.h"
 
 namespace twinlark {
@@ -22,35 +23,14 @@ constexpr int kWatchMs = 10;
 const QColor kCaptionEnabled{0x00, 0x00, 0x00};
 const QColor kCaptionDisabled{0xA1, 0xA1, 0x92};
 
-// The strip at 1× or 2×, opaque, as the surface's pixel format.
+// The strip at 1× or 2×, opaque, as the surface's pixel format; a null image when it cannot be
+// decoded (short of memory, say), and the faces then paint nothing.
 const QImage& Strip(int scale) {
   static const QImage one = QImage(QStringLiteral(":/xpcmdbutton/button_strip.png"))
                                 .convertToFormat(QImage::Format_RGB32);
   static const QImage two = QImage(QStringLiteral(":/xpcmdbutton/button_strip@2x.png"))
                                 .convertToFormat(QImage::Format_RGB32);
   return scale == 2 ? two : one;
-}
-
-// The stretched copy: nearest neighbour, each destination pixel taking the source pixel under
-// its centre. Sizes of zero or less paint nothing; the rest is clipped to the surface.
-void StretchCopy(QImage& to, const QRect& dest, const QImage& from, const QRect& src) {
-  if (dest.width() <= 0 || dest.height() <= 0)
-    return;
-  const QRect clip = dest & to.rect();
-  if (clip.isEmpty())
-    return;
-  std::vector<int> columns(std::size_t(clip.width()));
-  for (int x = clip.left(); x <= clip.right(); ++x) {
-    columns[std::size_t(x - clip.left())] =
-        src.x() + ((2 * (x - dest.x()) + 1) * src.width()) / (2 * dest.width());
-  }
-  for (int y = clip.top(); y <= clip.bottom(); ++y) {
-    const int sy = src.y() + ((2 * (y - dest.y()) + 1) * src.height()) / (2 * dest.height());
-    const auto* in = reinterpret_cast<const QRgb*>(from.constScanLine(sy));
-    auto* out = reinterpret_cast<QRgb*>(to.scanLine(y)) + clip.left();
-    for (const int sx : columns)
-      *out++ = in[sx];
-  }
 }
 
 // The caption in the game's look: the Windows dialog sans is drawn in Liberation Sans (its
