@@ -125,6 +125,8 @@ QImage RenderPicture(const Picture& picture, qreal dpr, const QByteArray& source
   const QSize device = DeviceSize(picture.logical, dpr);
   const QSize drawn = picture.canvas.isEmpty() ? device : DeviceSize(picture.canvas, dpr);
   QImage image(device, QImage::Format_ARGB32_Premultiplied);
+  if (image.isNull())
+    return {};
   image.fill(Qt::transparent);
   QSvgRenderer renderer;
   if (sourceText.isEmpty())
@@ -143,6 +145,8 @@ QImage RenderPicture(const Picture& picture, qreal dpr, const QByteArray& source
   if (picture.backdrop.isValid()) {
     // Composed as a panel composed it on screen: the transparent rendering over the colour.
     QImage opaque(device, QImage::Format_RGB32);
+    if (opaque.isNull())
+      return {};
     opaque.fill(picture.backdrop);
     QPainter over(&opaque);
     over.drawImage(0, 0, image);
@@ -237,6 +241,8 @@ QString FaceSheetPath(int scale) {
 QImage RenderFaceSheet(int scale) {
   const QSize face = kFaceSize * scale;
   QImage sheet(face.width() * kFaces, face.height(), QImage::Format_ARGB32_Premultiplied);
+  if (sheet.isNull())
+    return {};
   for (int pair = 1; pair <= kFaces; ++pair) {
     const QImage one = RenderPicture(*FindPicture(FacePictureName(pair)), scale);
     if (one.size() != face)

@@ -54,7 +54,8 @@ const Picture* FindPicture(const QString& name);
 
 // The picture rendered from its source at logical size × dpr, premultiplied (opaque RGB32 for a
 // picture with a backdrop), with that device pixel ratio set; a null image when the source
-// cannot be read. sourceText, when given, is drawn in place of the source's own text.
+// cannot be read or the image cannot be had (short of memory). sourceText, when given, is drawn
+// in place of the source's own text.
 QImage RenderPicture(const Picture& picture, qreal dpr, const QByteArray& sourceText = {});
 
 // A pre-rendered copy keeps the pixels exactly as rendered, premultiplied (or opaque RGB32),
@@ -64,7 +65,8 @@ QImage LoadPrerendered(const QString& path, qreal dpr);  // null when it cannot 
 
 QString CopyPath(const QString& name, int scale);  // the resource of a picture's own copy
 QString FaceSheetPath(int scale);                  // the resource of the face sheet
-// The 28 faces at ratio scale side by side in pair order, each at its device size.
+// The 28 faces at ratio scale side by side in pair order, each at its device size; null when
+// one of them, or the sheet, cannot be had.
 QImage RenderFaceSheet(int scale);
 // Face pair cut from a sheet read with LoadPrerendered; null when the sheet is not one.
 QImage FaceFromSheet(const QImage& sheet, int pair);
