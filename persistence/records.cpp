@@ -189,10 +189,9 @@ void Records::PutScores() {
   Save(std::chrono::milliseconds::zero(), true);
 }
 
-bool Records::StoreOwed(std::chrono::milliseconds wait) {
+void Records::StoreOwed(std::chrono::milliseconds wait) {
   if (owed_)
     Save(wait, false);
-  return !owed_;
 }
 
 // The rows entered meanwhile find their places among the stored ones, and the bar follows the
@@ -239,6 +238,7 @@ std::optional<int> Records::Save(std::chrono::milliseconds wait, bool show) {
       },
       wait);
   owed_ = result != RegWrite::stored;
+  // Without an event loop there is none to try again from: the next write tries.
   if (result == RegWrite::busy && QCoreApplication::instance() != nullptr)
     retry_.start();
   if (owed_)

@@ -45,9 +45,8 @@ class Records {
   // shown (at a first start, the defaults) are for a PutScores to store.
   bool ReadScores();
   void PutScores();
-  // Writes the rows not yet stored, waiting up to wait for the store, without showing them;
-  // false when some are still owed.
-  bool StoreOwed(std::chrono::milliseconds wait);
+  // Writes the rows not yet stored, waiting up to wait for the store, without showing them.
+  void StoreOwed(std::chrono::milliseconds wait);
   // Enters a winning time; false when it does not belong in the table (nothing changes then).
   bool WriteScore(const QString& name, int16_t score);
   void UpdateRecords(int16_t WinNum);

@@ -6,14 +6,6 @@
 #include <QtGlobal>
 #include <optional>
 
-#include "persistence/conf_format.h"
-#include "persistence/store_backend.h"
-#include "persistence/store_leftovers.h"
-#include "persistence/store_lock.h"
-#include "persistence/store_place.h"
-#include "persistence/store_read_batch.h"
-#include "persistence/write_failure_note.h"
-
 #ifndef Q_OS_WIN
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -21,6 +13,14 @@
 
 #include <cerrno>
 #include <cstring>
+
+#include "persistence/conf_format.h"
+#include "persistence/store_backend.h"
+#include "persistence/store_leftovers.h"
+#include "persistence/store_lock.h"
+#include "persistence/store_place.h"
+#include "persistence/store_read_batch.h"
+#include "persistence/write_failure_note.h"
 
 namespace twinlark::detail {
 namespace {

@@ -1,5 +1,3 @@
-#include "persistence/store_lock.h"
-
 #include <QtGlobal>
 
 #ifndef Q_OS_WIN
@@ -11,6 +9,8 @@
 #include <QDeadlineTimer>
 #include <QThread>
 #include <cerrno>
+
+#include "persistence/store_lock.h"
 
 namespace twinlark::detail {
 namespace {

@@ -1,6 +1,3 @@
-#include "persistence/store_place.h"
-
-#include <QFile>
 #include <QtGlobal>
 
 #ifndef Q_OS_WIN
@@ -9,9 +6,12 @@
 #include <pwd.h>
 #include <sys/stat.h>
 
+#include <QFile>
 #include <cerrno>
 #include <cstring>
 #include <vector>
+
+#include "persistence/store_place.h"
 
 namespace twinlark::detail {
 namespace {
