@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QString>
+#include <QStringList>
+#include <ctime>
 #include <random>
 
 #include "persistence/Registry.h"
@@ -98,6 +102,25 @@ TEST_F(KillTest, WriterKilledAtRandomMomentsLeavesOldOrNewRows) {
   QFile lock(configHome() + QStringLiteral("/Kestavon/Twinlark.conf.lock"));
   lock.open(QIODevice::ReadOnly);
   EXPECT_EQ(RecordsRound(), 1) << "lock file: " << lock.readAll().toStdString();
+
+  // What the killed writers left bears the save's own name, and goes once it is old enough.
+  const QString folder = configHome() + QStringLiteral("/Kestavon/");
+  const QStringList left =
+      QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+  for (const QString& name : left) {
+    EXPECT_TRUE(name == "Twinlark.conf" || QRegularExpression("^\\.Twinlark\\.conf\\.~twinlark-"
+                                                              "[A-Za-z0-9]{6}$")
+                                               .match(name)
+                                               .hasMatch())
+        << name.toStdString();
+    const timeval old[2] = {{::time(nullptr) - 120, 0}, {::time(nullptr) - 120, 0}};
+    ASSERT_EQ(::utimes(QFile::encodeName(folder + name).constData(), old), 0);
+  }
+  std::printf("%lld leftovers of killed writes\n", static_cast<long long>(left.size() - 1));
+  const pid_t sweeper = StartWriter(2, true);
+  ASSERT_EQ(waitpid(sweeper, &status, 0), sweeper);
+  EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System),
+            QStringList{"Twinlark.conf"});
 }
 
 }  // namespace
