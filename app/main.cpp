@@ -2,6 +2,7 @@
 
 #include "app/app_identity.h"
 #include "app/close_on_signals.h"
+#include "app/store_at_exit.h"
 #include "app/translations.h"
 #include "persistence/Registry.h"
 #include "persistence/records.h"
@@ -27,6 +28,7 @@ int main(int, char** argv) {
     twinlark::EndProcessNow();
   });
   const twinlark::CloseOnSignals signalsClose(window);
+  const twinlark::StoreAtExit storeAtExit(window);
   window.show();
   return app.exec();
 }
