@@ -8,8 +8,8 @@ import unittest
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 loader = importlib.machinery.SourceFileLoader("orca_play", os.path.join(HERE, "orca-play"))
-spec = importlib.util.spec_from_loader("orca_play", loader)
-orca_play = importlib.util.module_from_spec(spec)
+module_entry = importlib.util.spec_from_loader("orca_play", loader)
+orca_play = importlib.util.module_from_spec(module_entry)
 loader.exec_module(orca_play)
 from orca_session import OrcaSession  # noqa: E402  (orca-play put this folder on the path)
 
