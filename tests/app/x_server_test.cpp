@@ -33,11 +33,14 @@ class Xvfb {
       ::_exit(127);
     }
     ::close(ends[1]);
-    char buffer[32] = {};
-    const ssize_t got = pid_ > 0 ? ::read(ends[0], buffer, sizeof buffer - 1) : -1;
+    // Xvfb writes the number and its line end apart, and ends if the pipe is closed between.
+    QByteArray number;
+    char c = 0;
+    while (pid_ > 0 && ::read(ends[0], &c, 1) == 1 && c != '\n')
+      number += c;
     ::close(ends[0]);
-    if (got > 0)
-      display_ = ':' + QByteArray(buffer, got).trimmed();
+    if (c == '\n' && !number.isEmpty())
+      display_ = ':' + number;
   }
   ~Xvfb() { Stop(); }
 
