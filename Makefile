@@ -1,8 +1,10 @@
 # The two commands of the README; each one sets up a fresh Debian 12 machine first.
 #   make run    build and start the game
 #   make test   build and run every test, normally and under ASan + UBSan, then fuzz 30 s
-#   make bench  run the benchmarks (Release build), then the start-up and idle figures on Xvfb;
-#               STARTUP_RUNS paired start-ups at each screen ratio (default 20)
+#   make bench  run the benchmarks (Release build), then on Xvfb the start-up and idle figures
+#               and a player's click, presses, keys and sweeps against bare windows;
+#               STARTUP_RUNS paired start-ups at each screen ratio (default 20), PLAYER_RUNS
+#               paired plays (default 12)
 #   make fuzz   fuzz the store reader for FUZZ_SECONDS (default 300)
 #   make package  build the Debian source package and twinlark_<version>_amd64.deb with
 #                 dpkg-buildpackage, from a copy of the files in $(PACKAGE_BUILD)
@@ -17,6 +19,7 @@ JOBS        ?= $(shell nproc)
 FUZZ_SECONDS ?= 300
 MINUTES     ?= 30
 STARTUP_RUNS ?= 20
+PLAYER_RUNS ?= 12
 CMAKE_GEN   := -G Ninja
 
 .PHONY: all setup build run test test-normal test-asan test-fuzz bench fuzz package soak clean
@@ -59,6 +62,7 @@ bench: setup
 	cmake --build $(BENCH_BUILD) -j $(JOBS)
 	./tools/run-benchmarks.sh $(BENCH_BUILD)
 	./bench/startup/run_startup_bench.sh $(BENCH_BUILD) $(STARTUP_RUNS)
+	./bench/player/run_player_bench.sh $(BENCH_BUILD) $(PLAYER_RUNS)
 
 fuzz: setup $(FUZZ_BUILD)/build.ninja
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target store_fuzzer

@@ -6,6 +6,7 @@ set -eu
 packages=(
   cmake ninja-build make g++ clang libclang-rt-14-dev
   qt6-base-dev qt6-svg-dev qt6-qpa-plugins qt6-translations-l10n libxcb1-dev
+  libxcb-xtest0-dev libxcb-damage0-dev
   libgtest-dev libgmock-dev libbenchmark-dev pkg-config
   # The panels' Liberation Sans, and DejaVu Sans, fontconfig's sans-serif on Debian: with
   # Liberation alone, the menus and tool tips would be drawn in Liberation Mono.
