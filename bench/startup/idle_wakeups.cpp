@@ -1,14 +1,10 @@
 // The game's wake-ups when idle, counted as the context switches of all its threads over 5 s
-// in each scene, and the time from the click on "Играть >" to the first step of the sweep on
-// screen. Runs the game's window in this process on a real X server (DISPLAY) with the game's
-// own timers; the pointer is placed for real, so the buttons' pointer watch sees it.
-//   twinlark_idle_wakeups [click]   (click: only the first step of the sweep)
+// in each scene. Runs the game's window in this process on a real X server (DISPLAY) with the
+// game's own timers; the pointer is placed for real, so the buttons' pointer watch sees it.
+//   twinlark_idle_wakeups
 #include <QApplication>
 #include <QCursor>
-#include <QElapsedTimer>
-#include <QEvent>
 #include <QEventLoop>
-#include <QMenuBar>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -18,7 +14,6 @@
 #include <fstream>
 #include <string>
 
-#include "window/board/cover.h"
 #include "window/game_timers.h"
 #include "window/main_window.h"
 #include "window/panels/panel.h"
@@ -73,39 +68,6 @@ void PlayButton(MainWindow& window) {
   QTest::mouseClick(&play, Qt::LeftButton, {}, play.rect().center());
 }
 
-// Sees the first paint of cell 1's cover, which the sweep's first step shows.
-class FirstCoverPaint final : public QObject {
- public:
-  explicit FirstCoverPaint(QWidget& cover) { cover.installEventFilter(this); }
-  bool painted = false;
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint)
-      painted = true;
-    return QObject::eventFilter(watched, event);
-  }
-};
-
-void FirstSweepStep(twinlark::TimerFactory& timers) {
-  MainWindow window(timers, [] {});
-  window.show();
-  Wait(1000);
-  PointerAway(window);
-  FirstCoverPaint seen(window.cover(1));
-  QElapsedTimer clock;
-  clock.start();
-  PlayButton(window);
-  const double handler = double(clock.nsecsElapsed()) / 1e6;
-  while (!seen.painted)
-    QApplication::processEvents(QEventLoop::WaitForMoreEvents, 1);
-  std::printf(
-      "\"Играть >\" click: handler %.1f ms, first step of the sweep painted %.1f ms"
-      "   (goal ≤ 15 ms)\n",
-      handler, double(clock.nsecsElapsed()) / 1e6);
-  std::fflush(stdout);
-}
-
 void Win(MainWindow& window) {
   const auto& board = window.game().state().board;
   for (int16_t pair = 1; pair <= 28; ++pair) {
@@ -124,10 +86,6 @@ int main(int argc, char** argv) {
   twinlark::PreferQuietPaints();  // as the game does
   QApplication app(argc, argv);
   twinlark::PreciseTimers timers;
-
-  FirstSweepStep(timers);
-  if (argc > 1 && QByteArray(argv[1]) == "click")
-    return 0;
   {
     MainWindow window(timers, [] {});
     window.show();

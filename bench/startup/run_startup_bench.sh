@@ -15,7 +15,5 @@ for ratio in 1 1.25 1.5 2; do
     "$game" 2>/dev/null
 done
 unset QT_SCALE_FACTOR
-echo "== the click on \"Играть >\" to the first step of the sweep (7 fresh processes)"
-for _ in 1 2 3 4 5 6 7; do "$here/twinlark_idle_wakeups" click 2>/dev/null; done
 echo "== wake-ups when idle"
 "$here/twinlark_idle_wakeups" 2>/dev/null
