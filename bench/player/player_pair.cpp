@@ -2,13 +2,14 @@
 //   twinlark_player_pair RUNS BARE PROGRAM
 // Each run starts both programs afresh (an empty home, as a new user) on the X server of DISPLAY,
 // in alternating order, and plays each through XTest as a player does, the pointer on the
-// window: a click on "Играть >" (the time to the deal's first change on screen and to cell 1
-// covered by the sweep's first step), arrow keys on the board (to the ring drawn at its new
-// cell), presses on covers (to the face on screen), then two deals by Ctrl+N, one with the
-// pointer resting on the board and one with it away, whose sweeps' CPU time and wake-ups are
+// window: a click on "Играть >" (the time to the deal on screen, cell 1 face up where the panel
+// was, and to cell 1 covered by the sweep's first step), arrow keys on the board (to the ring drawn
+// at its new cell), presses on covers (to the face on screen), then two deals by Ctrl+N, one with
+// the pointer resting on the board and one with it away, whose sweeps' CPU time and wake-ups are
 // counted. Times run from the moment the input is sent to the arrival of the damage after which
 // the watched cell, read back from the server, shows what it settles to. Prints each figure's
 // medians and the run-by-run ratios PROGRAM / BARE with their quartiles.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -139,8 +140,11 @@ class Player {
     input_.LeftButton(false);
     // Cell 1 keeps its cover while the sweep goes on over the others.
     const std::vector<Shot> shots = watch_.Follow(cell, before, sent + 300ms, 300ms);
-    if (!shots.empty())
-      play.dealShownMs = Ms(shots.front().at - sent);
+    // Not the first change of all: a plain button paints its release before it clicks.
+    const auto dealt = std::find_if(shots.begin(), shots.end(),
+                                    [&before](const Shot& shot) { return shot.pixels != before; });
+    if (dealt != shots.end())
+      play.dealShownMs = Ms(dealt->at - sent);
     play.firstCoverMs = Answer(shots, before, watch_.Read(cell), sent);
   }
 
