@@ -10,13 +10,16 @@
 // the watched cell, read back from the server, shows what it settles to. Prints each figure's
 // medians and the run-by-run ratios PROGRAM / BARE with their quartiles.
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "bench/player/fake_input.h"
@@ -46,7 +49,7 @@ constexpr int kPlayY = 200;
 constexpr int kKeys = 6;
 constexpr int kUnmeasuredKeys = 1;
 constexpr int kPressed[] = {17, 20, 26, 33, 35, 42};
-constexpr int kRestingCell = 27;
+constexpr int kRestingCell = 27;  // where the pointer rests on the board during a sweep
 // A sweep is 57 steps of 10 ms; what follows its end is counted in neither condition.
 constexpr auto kSweepSpan = 700ms;
 
@@ -65,6 +68,7 @@ double Ms(Clock::duration d) {
   return std::chrono::duration<double, std::milli>(d).count();
 }
 
+// The median of the measured samples; not measured when half of them or more were not.
 double Median(const std::vector<double>& values) {
   std::vector<double> measured;
   for (double value : values) {
