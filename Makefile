@@ -4,7 +4,7 @@
 #   make bench  run the benchmarks (Release build), then on Xvfb the start-up and idle figures
 #               and a player's click, presses, keys and sweeps against bare windows;
 #               STARTUP_RUNS paired start-ups at each screen ratio (default 20), PLAYER_RUNS
-#               paired plays (default 12)
+#               paired plays (default 16)
 #   make fuzz   fuzz the store reader for FUZZ_SECONDS (default 300)
 #   make package  build the Debian source package and twinlark_<version>_amd64.deb with
 #                 dpkg-buildpackage, from a copy of the files in $(PACKAGE_BUILD)
@@ -19,7 +19,7 @@ JOBS        ?= $(shell nproc)
 FUZZ_SECONDS ?= 300
 MINUTES     ?= 30
 STARTUP_RUNS ?= 20
-PLAYER_RUNS ?= 12
+PLAYER_RUNS ?= 16
 CMAKE_GEN   := -G Ninja
 
 .PHONY: all setup build run test test-normal test-asan test-fuzz bench fuzz package soak clean
