@@ -3,11 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include <QLockFile>
 #include <QString>
 #include <QStringList>
 
 #include "fake_records_panel.h"
+#include "lock_holder.h"
 #include "persistence/Registry.h"
 #include "persistence/records.h"
 #include "persistence/settings.h"
@@ -18,6 +18,7 @@ namespace twinlark {
 namespace {
 
 using testing::FakeRecordsPanel;
+using testing::LockHolder;
 using testing::MakeRows;
 using testing::PanelRows;
 using testing::Rows;
@@ -112,8 +113,8 @@ TEST_F(TwoCopiesTest, EntryMadeWhileTheOtherHoldsTheLockIsStoredAtTheNextWrite) 
   Copy a;
   Copy b;
   {
-    QLockFile other(storePath() + ".lock");
-    ASSERT_TRUE(other.tryLock(0));
+    LockHolder other(storePath() + ".lock");
+    ASSERT_TRUE(other.TryLock());
     ASSERT_TRUE(b.records.WriteScore("B", 260));
     EXPECT_EQ(StoredRows(), DefaultRecords());
     EXPECT_EQ(PanelRows(b.panel), DefaultsWith({{3, {"B", "260"}}}));

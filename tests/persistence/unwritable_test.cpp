@@ -10,7 +10,6 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
-#include <QLockFile>
 #include <QMap>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -23,6 +22,7 @@
 
 #include "child_writes.h"
 #include "fake_records_panel.h"
+#include "lock_holder.h"
 #include "persistence/Registry.h"
 #include "persistence/records.h"
 #include "persistence/settings.h"
@@ -33,6 +33,7 @@ namespace {
 
 using testing::FakeRecordsPanel;
 using testing::kSkipped;
+using testing::LockHolder;
 using testing::RunInChild;
 using testing::TempStoreTest;
 using testing::WriteEverything;
@@ -152,14 +153,13 @@ class StoreWriteFailureTest : public TempStoreTest {};
 // forced and not waited for without end.
 TEST_F(StoreWriteFailureTest, LockHeldByALiveWriterIsNeverBroken) {
   setStoreBytes(kOldStore);
-  QLockFile other(storePath() + ".lock");
-  ASSERT_TRUE(other.tryLock(0));
-  usleep(300 * 1000);
+  LockHolder other(storePath() + ".lock");
+  ASSERT_TRUE(other.TryLock());
   PutRegString(HKEY_CURRENT_USER, kKeyPath, "Time", "180");
   EXPECT_EQ(storeBytes(), kOldStore);
-  EXPECT_TRUE(other.isLocked());
-  EXPECT_TRUE(QFile::exists(storePath() + ".lock"));
-  other.unlock();
+  EXPECT_TRUE(QFile::exists(storePath() + ".lock")) << "the holder's file is left in place";
+  EXPECT_FALSE(LockHolder(storePath() + ".lock").TryLock()) << "and its lock held";
+  other.Release();
   PutRegString(HKEY_CURRENT_USER, kKeyPath, "Time", "180");
   EXPECT_EQ(Get("Time"), "180");
 }
