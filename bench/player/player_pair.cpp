@@ -265,16 +265,6 @@ Play PlayOnce(const XClient& x, const FakeInput& input, const std::string& path,
   return play;
 }
 
-void Report(const char* figure, const char* unit, const std::vector<Play>& bare,
-            const std::vector<Play>& game, double Play::*field) {
-  Pairs pairs{"bare", {}, "game", {}};
-  for (std::size_t i = 0; i < bare.size(); ++i) {
-    pairs.baseline.push_back(bare[i].*field);
-    pairs.program.push_back(game[i].*field);
-  }
-  PrintPaired(figure, unit, pairs);
-}
-
 // The same program's sweeps with the pointer on the board against those with it away.
 void ReportPointer(const char* figure, const char* unit, const std::vector<Play>& plays,
                    double Play::*away, double Play::*on) {
@@ -311,14 +301,14 @@ int main(int argc, char** argv) {
   const std::vector<Play>& bare = plays[0];
   const std::vector<Play>& game = plays[1];
   std::printf("%d paired runs, the pointer on the window\n", runs);
-  Report("click \"Играть >\" → the deal on screen", "ms", bare, game, &Play::dealShownMs);
-  Report("click \"Играть >\" → cell 1 covered", "ms", bare, game, &Play::firstCoverMs);
-  Report("press on a cover → its face", "ms", bare, game, &Play::faceMs);
-  Report("arrow key → the ring moved", "ms", bare, game, &Play::ringMs);
-  Report("sweep CPU, pointer on the board", "ms", bare, game, &Play::sweepCpuOnMs);
-  Report("sweep CPU, pointer away", "ms", bare, game, &Play::sweepCpuAwayMs);
-  Report("sweep wake-ups, pointer on the board", "", bare, game, &Play::sweepWakeupsOn);
-  Report("sweep wake-ups, pointer away", "", bare, game, &Play::sweepWakeupsAway);
+  PrintField("click \"Играть >\" → the deal on screen", "ms", bare, game, &Play::dealShownMs);
+  PrintField("click \"Играть >\" → cell 1 covered", "ms", bare, game, &Play::firstCoverMs);
+  PrintField("press on a cover → its face", "ms", bare, game, &Play::faceMs);
+  PrintField("arrow key → the ring moved", "ms", bare, game, &Play::ringMs);
+  PrintField("sweep CPU, pointer on the board", "ms", bare, game, &Play::sweepCpuOnMs);
+  PrintField("sweep CPU, pointer away", "ms", bare, game, &Play::sweepCpuAwayMs);
+  PrintField("sweep wake-ups, pointer on the board", "", bare, game, &Play::sweepWakeupsOn);
+  PrintField("sweep wake-ups, pointer away", "", bare, game, &Play::sweepWakeupsAway);
   ReportPointer("game's sweep CPU, on the board / away", "ms", game, &Play::sweepCpuAwayMs,
                 &Play::sweepCpuOnMs);
   ReportPointer("game's sweep wake-ups, on / away", "", game, &Play::sweepWakeupsAway,

@@ -65,16 +65,6 @@ std::optional<Run> RunOnce(const XClient& x, const std::string& program) {
   }
 }
 
-void Report(const char* figure, const char* unit, const std::vector<Run>& base,
-            const std::vector<Run>& program, double Run::*field) {
-  Pairs pairs{"bare", {}, "game", {}};
-  for (std::size_t i = 0; i < base.size(); ++i) {
-    pairs.baseline.push_back(base[i].*field);
-    pairs.program.push_back(program[i].*field);
-  }
-  PrintPaired(figure, unit, pairs);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -107,8 +97,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::printf("%zu paired runs%s\n", results[0].size(), failed ? " (some failed)" : "");
-  Report("exec → mapped", "ms", results[0], results[1], &Run::mappedMs);
-  Report("exec → settled", "ms", results[0], results[1], &Run::settledMs);
-  Report("RSS when mapped", "KiB", results[0], results[1], &Run::rssKiB);
+  PrintField("exec → mapped", "ms", results[0], results[1], &Run::mappedMs);
+  PrintField("exec → settled", "ms", results[0], results[1], &Run::settledMs);
+  PrintField("RSS when mapped", "KiB", results[0], results[1], &Run::rssKiB);
   return 0;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
@@ -20,5 +21,17 @@ struct Pairs {
 // One line: each side's median with its quartiles, and the median of the run-by-run ratios
 // program / baseline with their quartiles and extremes.
 void PrintPaired(std::string_view figure, std::string_view unit, const Pairs& pairs);
+
+// PrintPaired of one field of each run, the bare window's runs against the game's.
+template <typename Run>
+void PrintField(std::string_view figure, std::string_view unit, const std::vector<Run>& bare,
+                const std::vector<Run>& game, double Run::*field) {
+  Pairs pairs{"bare", {}, "game", {}};
+  for (std::size_t i = 0; i < bare.size() && i < game.size(); ++i) {
+    pairs.baseline.push_back(bare[i].*field);
+    pairs.program.push_back(game[i].*field);
+  }
+  PrintPaired(figure, unit, pairs);
+}
 
 }  // namespace twinlark::bench
