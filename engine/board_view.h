@@ -14,6 +14,8 @@ class BoardView {
   virtual void ShowCover(int16_t cell, bool visible) = 0;
   virtual void ShowFace(int16_t cell, bool visible) = 0;
   virtual void SetFacePicture(int16_t cell, int16_t pair) = 0;
+  // The cell's pair is found: its face shows so until the next deal gives it a picture again.
+  virtual void MarkFound(int16_t cell) = 0;
   // Hides about_box, result_box, param_box and records_box, in this order.
   virtual void HidePanels() = 0;
   virtual void SetTimerEnabled(Timer timer, bool enabled) = 0;

@@ -41,6 +41,8 @@ void Game::FirstCellVeryfi() {
       state_.board[static_cast<std::size_t>(second)]) {
     state_.ii[static_cast<std::size_t>(first)] = true;
     state_.ii[static_cast<std::size_t>(second)] = true;
+    view_.MarkFound(first);
+    view_.MarkFound(second);
     state_.firstOpen = NO_CELL;
     state_.secondOpen = NO_CELL;
     CellWinable();

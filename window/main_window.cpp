@@ -143,9 +143,10 @@ void MainWindow::BuildClient() {
   setCentralWidget(client);
 
   board_ = new Board(client);
-  faces_ = std::make_unique<FacePictures>(*board_);
+  faces_ = new FacePictures(*board_, this);
   for (int16_t cell = 1; cell <= kBoardCells; ++cell)
-    connect(board_->cover(cell), &Cover::MouseDown, this, &MainWindow::CoverPressed);
+    connect(board_->cover(cell), &Cover::MouseDown, this,
+            [this](int16_t pressed) { game_.CoverMouseDown(pressed); });
 
   panels_[kAboutBox] = new Panel(kAboutBox, QStringLiteral("about_box"), QStringLiteral("Играть >"),
                                  {160, 192, 81, 17}, client);
@@ -175,16 +176,6 @@ void MainWindow::BuildClient() {
   connect(result_->recordsButton(), &xpcmdbutton::Click, this, &MainWindow::RecClick);
 
   recordsBox_ = std::make_unique<RecordsBox>(*panels_[kRecordsBox]);
-}
-
-// A press that opens its cell and leaves no cell waiting to be judged has found a pair.
-void MainWindow::CoverPressed(int16_t cell) {
-  game_.CoverMouseDown(cell);
-  const GameState& state = game_.state();
-  if (board_->cover(cell)->isHidden() && state.firstOpen == NO_CELL &&
-      state.secondOpen == NO_CELL) {
-    faces_->MarkFound(cell);
-  }
 }
 
 void MainWindow::RenderPictures(qreal ratio) {
@@ -266,6 +257,10 @@ void MainWindow::ShowFace(int16_t cell, bool visible) {
 // The faces are rendered at the first deal, not at start-up, and kept for every later deal.
 void MainWindow::SetFacePicture(int16_t cell, int16_t pair) {
   faces_->Show(cell, pair);
+}
+
+void MainWindow::MarkFound(int16_t cell) {
+  faces_->MarkFound(cell);
 }
 
 void MainWindow::HidePanels() {

@@ -63,6 +63,7 @@ class MainWindow final : public QMainWindow,
   void ShowCover(int16_t cell, bool visible) override;
   void ShowFace(int16_t cell, bool visible) override;
   void SetFacePicture(int16_t cell, int16_t pair) override;
+  void MarkFound(int16_t cell) override;
   void HidePanels() override;
   void SetTimerEnabled(Timer timer, bool enabled) override;
   void DisableElements() override;
@@ -100,6 +101,7 @@ class MainWindow final : public QMainWindow,
   GameLabel& lbl(int16_t i) const { return *labels_[i]; }
   Cover& cover(int16_t cell) const;
   const Board& board() const { return *board_; }
+  const FacePictures& faces() const { return *faces_; }
   // The device pixel ratio that the pictures are rendered at.
   qreal pictureRatio() const { return pictureRatio_; }
   // The keyboard and the screen reader's view of the window.
@@ -111,7 +113,6 @@ class MainWindow final : public QMainWindow,
  private:
   void BuildMenus();
   void BuildClient();
-  void CoverPressed(int16_t cell);
   void RenderPictures(qreal ratio);
   void RatioChanged(qreal ratio);
   void BuildPanelContent(UrlOpener openLink);
@@ -139,8 +140,8 @@ class MainWindow final : public QMainWindow,
   std::unique_ptr<RecordsBox> recordsBox_;
 
   qreal pictureRatio_ = 1.0;
-  std::unique_ptr<FacePictures> faces_;  // icn(1..28) as the faces show them
-  CoverPictures coverPictures_;          // img_n(0..2), img_o(0..2)
+  FacePictures* faces_ = nullptr;  // icn(1..28) as the faces show them
+  CoverPictures coverPictures_;    // img_n(0..2), img_o(0..2)
 
   std::unique_ptr<OptionsPanel> options_;
   std::unique_ptr<CoverHover> hover_;

@@ -20,6 +20,7 @@ class NullView final : public BoardView, public StatusView {
   void ShowCover(int16_t, bool) override {}
   void ShowFace(int16_t, bool) override {}
   void SetFacePicture(int16_t, int16_t) override {}
+  void MarkFound(int16_t) override {}
   void HidePanels() override {}
   void SetTimerEnabled(Timer, bool) override {}
   void DisableElements() override {}

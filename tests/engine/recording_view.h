@@ -53,6 +53,11 @@ class RecordingView final : public BoardView, public StatusView {
   void SetFacePicture(int16_t cell, int16_t pair) override {
     Log("picture " + std::to_string(cell) + " " + std::to_string(pair));
     picture[Index(cell)] = pair;
+    found[Index(cell)] = false;
+  }
+  void MarkFound(int16_t cell) override {
+    Log("found " + std::to_string(cell));
+    found[Index(cell)] = true;
   }
   void HidePanels() override { Log("panels off"); }
   void SetTimerEnabled(Timer timer, bool enabled) override {
@@ -93,6 +98,7 @@ class RecordingView final : public BoardView, public StatusView {
   std::array<bool, kCells + 1> cover{};
   std::array<bool, kCells + 1> face{};
   std::array<int16_t, kCells + 1> picture{};
+  std::array<bool, kCells + 1> found{};  // as the faces show it
   std::array<bool, 4> timers{};
   bool menus = false;
   int wins = 0;

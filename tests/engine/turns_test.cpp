@@ -35,7 +35,13 @@ struct TurnCase {
 
 const TurnCase kTurnCases[] = {
     {"one open cell", {5}, {"cover 5 off", "face 5 on"}, 5, NO_CELL, false, {}},
-    {"matching pair", {5, 6}, {"cover 6 off", "face 6 on"}, NO_CELL, NO_CELL, false, {5, 6}},
+    {"matching pair",
+     {5, 6},
+     {"cover 6 off", "face 6 on", "found 5", "found 6"},
+     NO_CELL,
+     NO_CELL,
+     false,
+     {5, 6}},
     {"pair that differs", {5, 7}, {"cover 7 off", "face 7 on", "timer wait on"}, 5, 7, true, {}},
     {"third press covers the waiting pair",
      {5, 7, 9},
@@ -47,7 +53,7 @@ const TurnCase kTurnCases[] = {
      {}},
     {"third press then its partner",
      {5, 7, 9, 10},
-     {"cover 10 off", "face 10 on"},
+     {"cover 10 off", "face 10 on", "found 9", "found 10"},
      NO_CELL,
      NO_CELL,
      false,
@@ -78,6 +84,7 @@ TEST_F(TurnsTest, PressesFollowTheTurnTable) {
     for (int16_t cell = 1; cell <= kCells; ++cell) {
       const bool marked = std::find(c.marked.begin(), c.marked.end(), cell) != c.marked.end();
       EXPECT_EQ(game.state().ii[Index(cell)], marked) << "cell " << cell;
+      EXPECT_EQ(view.found[Index(cell)], marked) << "cell " << cell;
       EXPECT_EQ(view.open(cell), marked || cell == c.firstOpen || cell == c.secondOpen)
           << "cell " << cell;
     }
@@ -147,16 +154,19 @@ TEST_F(TurnsTest, LastPairWinsStopsTheClockAndKeepsTheBoard) {
   view.Take();
   Press(56);
   EXPECT_EQ(view.Take(),
-            (std::vector<std::string>{"cover 56 off", "face 56 on", "timer finishing on",
-                                      "timer timer off", "menus off"}));
+            (std::vector<std::string>{"cover 56 off", "face 56 on", "found 55", "found 56",
+                                      "timer finishing on", "timer timer off", "menus off"}));
   EXPECT_EQ(game.state().elapsed, 7);
   EXPECT_EQ(game.state().board[1], 0);
   EXPECT_FALSE(game.gameRunning());
   EXPECT_FALSE(game.state().ii[1]);
   EXPECT_FALSE(game.state().ii[2]);
-  for (int16_t cell = 3; cell <= kCells; ++cell) {
+  for (int16_t cell = 3; cell <= kCells; ++cell)
     EXPECT_TRUE(game.state().ii[Index(cell)]) << "cell " << cell;
+  // The win clears the game's own marks of cells 1 and 2, not what the board shows.
+  for (int16_t cell = 1; cell <= kCells; ++cell) {
     EXPECT_TRUE(view.open(cell)) << "cell " << cell;
+    EXPECT_TRUE(view.found[Index(cell)]) << "cell " << cell;
   }
   EXPECT_EQ(view.wins, 0);
 }

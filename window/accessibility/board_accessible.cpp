@@ -6,8 +6,8 @@
 #include <QMetaObject>
 
 #include "assets/face_names.h"
-#include "engine/game.h"
 #include "window/board/cover.h"
+#include "window/board/face_pictures.h"
 #include "window/keyboard/board_keys.h"
 
 namespace twinlark {
@@ -36,18 +36,17 @@ QString CellName(int16_t cell, const CellLook& look) {
   return name;
 }
 
-BoardAccessibility::BoardAccessibility(Board& board, const BoardKeys& keys, const GameState& state,
-                                       QObject* parent)
-    : QObject(parent), board_(board), keys_(keys), state_(state) {
+BoardAccessibility::BoardAccessibility(Board& board, const FacePictures& faces,
+                                       const BoardKeys& keys, QObject* parent)
+    : QObject(parent), board_(board), faces_(faces), keys_(keys) {
   Registered().insert(&board_, this);
   board_.installEventFilter(this);
   for (int16_t cell = 1; cell <= kBoardCells; ++cell) {
     Cover* cover = board_.cover(cell);
     cover->installEventFilter(this);
     board_.face(cell)->installEventFilter(this);
-    // After the game's own handler: a found pair is marked by then.
-    connect(cover, &Cover::MouseDown, this, [this] { RecheckAll(); });
   }
+  connect(&faces_, &FacePictures::FoundMarked, this, &BoardAccessibility::Recheck);
   connect(&keys_, &BoardKeys::CursorMoved, this, [this] { SendFocus(); });
   ForgetAccessible(&board_);
   for (Cover* cover : board_.covers())
@@ -69,8 +68,8 @@ CellLook BoardAccessibility::Look(int16_t cell) const {
   look.covered = !board_.cover(cell)->isHidden();
   look.open = !look.covered && !board_.face(cell)->isHidden();
   if (look.open) {
-    look.pair = board_.shownPair(cell);
-    look.matched = state_.ii[static_cast<std::size_t>(cell)];
+    look.pair = faces_.shownPair(cell);
+    look.matched = faces_.found(cell);
   }
   return look;
 }
@@ -116,11 +115,6 @@ void BoardAccessibility::Recheck(int16_t cell) {
   last = name;
   QAccessibleEvent changed(board_.cover(cell), QAccessible::NameChanged);
   QAccessible::updateAccessibility(&changed);
-}
-
-void BoardAccessibility::RecheckAll() {
-  for (int16_t cell = 1; cell <= kBoardCells; ++cell)
-    Recheck(cell);
 }
 
 void BoardAccessibility::SendFocus() {

@@ -12,7 +12,7 @@ namespace twinlark {
 
 class BoardKeys;
 class Cover;
-struct GameState;
+class FacePictures;
 
 // What a screen reader may learn of a cell: only what the player sees on it.
 struct CellLook {
@@ -35,7 +35,7 @@ class BoardAccessibility : public QObject {
   Q_OBJECT
 
  public:
-  BoardAccessibility(Board& board, const BoardKeys& keys, const GameState& state,
+  BoardAccessibility(Board& board, const FacePictures& faces, const BoardKeys& keys,
                      QObject* parent = nullptr);
   ~BoardAccessibility() override;
 
@@ -53,12 +53,11 @@ class BoardAccessibility : public QObject {
 
  private:
   void Recheck(int16_t cell);
-  void RecheckAll();
   void SendFocus();
 
   Board& board_;
+  const FacePictures& faces_;
   const BoardKeys& keys_;
-  const GameState& state_;
   std::array<QString, kBoardCells> lastNames_;
 };
 

@@ -62,7 +62,7 @@ WindowAccess::WindowAccess(MainWindow& window, Board& board, OptionsPanel& optio
   panelKeys_ = new PanelKeys(
       std::move(chains), board, {options.cell(0), options.cell(1), options.cell(2)},
       [this](int16_t style) { options_.ChooseStyle(style); }, this);
-  new BoardAccessibility(board, *boardKeys_, window.game().state(), this);
+  new BoardAccessibility(board, window.faces(), *boardKeys_, this);
   if (auto* newGame = window.findChild<QAction*>(QStringLiteral("NewG")))
     AddMenuShortcuts(window, *newGame);
   DescribeElements();

@@ -27,12 +27,7 @@ class Board : public QWidget {
 
   static QPoint CellPlace(int16_t cell);
 
-  // The pair whose picture face(cell) was last given, 0 before the first deal.
-  int16_t shownPair(int16_t cell) const { return shownPairs_[cell - 1]; }
-  void SetShownPair(int16_t cell, int16_t pair) { shownPairs_[cell - 1] = pair; }
-
  private:
-  std::array<int16_t, kBoardCells> shownPairs_{};
   std::array<QLabel*, kBoardCells> faces_{};
   std::array<Cover*, kBoardCells> covers_{};
 };

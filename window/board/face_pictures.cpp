@@ -4,25 +4,24 @@
 
 #include "assets/artwork.h"
 #include "assets/found_mark.h"
+#include "window/board/board.h"
 
 namespace twinlark {
 
+FacePictures::FacePictures(Board& board, QObject* parent) : QObject(parent), board_(board) {}
+
 void FacePictures::Show(int16_t cell, int16_t pair) {
-  board_.SetShownPair(cell, pair);
-  found_[static_cast<std::size_t>(cell)] = false;
+  pairs_[Index(cell)] = pair;
+  found_[Index(cell)] = false;
   Apply(cell);
 }
 
 void FacePictures::MarkFound(int16_t cell) {
-  const int16_t pair = board_.shownPair(cell);
-  if (pair == 0)
+  if (shownPair(cell) == 0 || found(cell))
     return;
-  for (int16_t other = 1; other <= kBoardCells; ++other) {
-    if (board_.shownPair(other) == pair) {
-      found_[static_cast<std::size_t>(other)] = true;
-      Apply(other);
-    }
-  }
+  found_[Index(cell)] = true;
+  Apply(cell);
+  emit FoundMarked(cell);
 }
 
 void FacePictures::SetRatio(qreal ratio) {
@@ -31,8 +30,8 @@ void FacePictures::SetRatio(qreal ratio) {
   ratio_ = ratio;
   plain_ = {};
   marked_ = {};
-  for (int16_t cell = 1; cell <= kBoardCells; ++cell) {
-    if (board_.shownPair(cell) != 0)
+  for (int16_t cell = 1; cell <= kCells; ++cell) {
+    if (shownPair(cell) != 0)
       Apply(cell);
   }
 }
@@ -45,8 +44,7 @@ const QPixmap& FacePictures::Picture(int16_t pair, bool found) {
 }
 
 void FacePictures::Apply(int16_t cell) {
-  const int16_t pair = board_.shownPair(cell);
-  board_.face(cell)->setPixmap(Picture(pair, found_[static_cast<std::size_t>(cell)]));
+  board_.face(cell)->setPixmap(Picture(shownPair(cell), found(cell)));
 }
 
 }  // namespace twinlark

@@ -76,6 +76,21 @@ TEST_F(AccessTest, CellsArePushButtonsNamedByPlaceAndWhatTheyShow) {
   EXPECT_EQ(NameOf(Cell(d)), Place(d) + "закрыта");
 }
 
+// The win clears the game's own marks of cells 1 and 2 at the last press, while the board still
+// shows every pair found until the closing sweep covers it: the reader says what the board shows.
+TEST_F(AccessTest, AtTheWinningPressEveryCellReadsAsFound) {
+  OpenActive();
+  DealFromAbout();
+  for (int16_t pair = 1; pair <= kPairs; ++pair) {
+    const auto [a, b] = CellsOf(pair);
+    Press(Cell(a));
+    Press(Cell(b));
+  }
+  ASSERT_FALSE(game().gameRunning()) << "the last press won";
+  for (int16_t cell = 1; cell <= kCells; ++cell)
+    EXPECT_TRUE(NameOf(Cell(cell)).endsWith(QStringLiteral(", пара найдена"))) << cell;
+}
+
 // Whatever picture lies under a cover and whether its pair was found, the name is the same.
 TEST(CellNames, CoveredNameIgnoresPictureAndMark) {
   for (int16_t cell = 1; cell <= kCells; ++cell) {
