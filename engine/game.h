@@ -4,15 +4,13 @@
 #include <cstdint>
 
 #include "engine/board_view.h"
+#include "engine/cells.h"
 #include "engine/random_source.h"
 #include "engine/status_view.h"
 #include "engine/timer.h"
 
 namespace twinlark {
 
-inline constexpr int16_t kCells = 56;
-inline constexpr int16_t kPairs = 28;
-inline constexpr int16_t kColumns = 8;
 inline constexpr int16_t NO_CELL = 99;
 
 // The cell that a uniform r in [0, 1) draws: r * 55 + 1 rounded half to even, 1..56.

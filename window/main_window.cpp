@@ -144,7 +144,7 @@ void MainWindow::BuildClient() {
 
   board_ = new Board(client);
   faces_ = new FacePictures(*board_, this);
-  for (int16_t cell = 1; cell <= kBoardCells; ++cell)
+  for (int16_t cell = 1; cell <= kCells; ++cell)
     connect(board_->cover(cell), &Cover::MouseDown, this,
             [this](int16_t pressed) { game_.CoverMouseDown(pressed); });
 
@@ -212,7 +212,7 @@ void MainWindow::BuildPanelContent(UrlOpener openLink) {
                     options_->cell(2), options_->cell(1), options_->cell(0), param.icon(),
                     labels_[12], labels_[11], options_->cellselect()});
 
-  std::array<QLabel*, kBoardCells> covers{};
+  std::array<QLabel*, kCells> covers{};
   std::copy(board_->covers().begin(), board_->covers().end(), covers.begin());
   hover_ = std::make_unique<CoverHover>(covers, coverPictures_, game_.cellShell());
 

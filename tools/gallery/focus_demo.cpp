@@ -107,7 +107,7 @@ int main(int argc, char** argv) {
     // A found pair, then an open face beside it.
     int16_t first = 0;
     int16_t second = 0;
-    for (int16_t cell = 1; cell <= 56; ++cell) {
+    for (int16_t cell = 1; cell <= twinlark::kCells; ++cell) {
       if (window.game().state().board[cell] != style + 1 || window.game().state().ii[cell])
         continue;
       (first == 0 ? first : second) = cell;

@@ -6,14 +6,13 @@
 #include <QMetaObject>
 
 #include "assets/face_names.h"
+#include "window/board/cell_geometry.h"
 #include "window/board/cover.h"
 #include "window/board/face_pictures.h"
 #include "window/keyboard/board_keys.h"
 
 namespace twinlark {
 namespace {
-
-constexpr int16_t kRowLength = 8;
 
 QHash<const QObject*, BoardAccessibility*>& Registered() {
   static QHash<const QObject*, BoardAccessibility*> boards;
@@ -23,9 +22,8 @@ QHash<const QObject*, BoardAccessibility*>& Registered() {
 }  // namespace
 
 QString CellName(int16_t cell, const CellLook& look) {
-  const QString place = QStringLiteral("Ряд %1, клетка %2: ")
-                            .arg((cell - 1) / kRowLength + 1)
-                            .arg((cell - 1) % kRowLength + 1);
+  const QString place =
+      QStringLiteral("Ряд %1, клетка %2: ").arg(RowOf(cell) + 1).arg(ColumnOf(cell) + 1);
   if (look.covered)
     return place + QStringLiteral("закрыта");
   if (!look.open)
@@ -41,7 +39,7 @@ BoardAccessibility::BoardAccessibility(Board& board, const FacePictures& faces,
     : QObject(parent), board_(board), faces_(faces), keys_(keys) {
   Registered().insert(&board_, this);
   board_.installEventFilter(this);
-  for (int16_t cell = 1; cell <= kBoardCells; ++cell) {
+  for (int16_t cell = 1; cell <= kCells; ++cell) {
     Cover* cover = board_.cover(cell);
     cover->installEventFilter(this);
     board_.face(cell)->installEventFilter(this);
@@ -92,7 +90,7 @@ bool BoardAccessibility::eventFilter(QObject* watched, QEvent* event) {
   }
   if (type != QEvent::ShowToParent && type != QEvent::HideToParent)
     return false;
-  for (int16_t cell = 1; cell <= kBoardCells; ++cell) {
+  for (int16_t cell = 1; cell <= kCells; ++cell) {
     if (watched == board_.cover(cell) || watched == board_.face(cell)) {
       Recheck(cell);
       break;
@@ -137,11 +135,11 @@ QString BoardAccessible::text(QAccessible::Text t) const {
 }
 
 int BoardAccessible::childCount() const {
-  return kBoardCells;
+  return kCells;
 }
 
 QAccessibleInterface* BoardAccessible::child(int index) const {
-  if (index < 0 || index >= kBoardCells)
+  if (index < 0 || index >= kCells)
     return nullptr;
   return QAccessible::queryAccessibleInterface(board().cover(static_cast<int16_t>(index + 1)));
 }
@@ -150,7 +148,7 @@ int BoardAccessible::indexOfChild(const QAccessibleInterface* child) const {
   if (child == nullptr)
     return -1;
   const auto& covers = board().covers();
-  for (int i = 0; i < kBoardCells; ++i) {
+  for (int i = 0; i < kCells; ++i) {
     if (child->object() == covers[static_cast<std::size_t>(i)])
       return i;
   }
@@ -158,7 +156,7 @@ int BoardAccessible::indexOfChild(const QAccessibleInterface* child) const {
 }
 
 QAccessibleInterface* BoardAccessible::childAt(int x, int y) const {
-  for (int i = 0; i < kBoardCells; ++i) {
+  for (int i = 0; i < kCells; ++i) {
     QAccessibleInterface* cell = child(i);
     if (cell != nullptr && cell->rect().contains(x, y))
       return cell;
@@ -170,7 +168,7 @@ QAccessibleInterface* BoardAccessible::focusChild() const {
   const BoardAccessibility* access = BoardAccessibility::Of(widget());
   if (access == nullptr || !board().hasFocus())
     return nullptr;
-  for (int16_t cell = 1; cell <= kBoardCells; ++cell) {
+  for (int16_t cell = 1; cell <= kCells; ++cell) {
     if (access->Focused(cell))
       return child(cell - 1);
   }
@@ -210,7 +208,7 @@ QAccessible::State CellAccessible::state() const {
 
 QRect CellAccessible::rect() const {
   const QWidget* board = widget()->parentWidget();
-  return QRect(board->mapToGlobal(Board::CellPlace(cell())), QSize(32, 32));
+  return QRect(board->mapToGlobal(CellPlace(cell())), QSize(kCoverSide, kCoverSide));
 }
 
 int CellAccessible::childCount() const {

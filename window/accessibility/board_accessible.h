@@ -58,7 +58,7 @@ class BoardAccessibility : public QObject {
   Board& board_;
   const FacePictures& faces_;
   const BoardKeys& keys_;
-  std::array<QString, kBoardCells> lastNames_;
+  std::array<QString, kCells> lastNames_;
 };
 
 class BoardAccessible : public QAccessibleWidget {

@@ -10,7 +10,7 @@ int16_t KnownStyle(int16_t style) {
   return style >= 0 && style < kCellStyles ? style : 0;
 }
 
-CoverHover::CoverHover(std::span<QLabel* const, 56> covers, const CoverPictures& pictures,
+CoverHover::CoverHover(std::span<QLabel* const, kCells> covers, const CoverPictures& pictures,
                        const int16_t& cellShell, QObject* parent)
     : QObject(parent), pictures_(pictures), cellShell_(cellShell) {
   std::copy(covers.begin(), covers.end(), covers_.begin());
@@ -24,7 +24,7 @@ void CoverHover::Hover(int16_t cell) {
   const int16_t style = KnownStyle(cellShell_);
   shownStyle_ = style;
   hovered_ = cell;
-  for (int16_t i = 1; i <= 56; ++i) {
+  for (int16_t i = 1; i <= kCells; ++i) {
     Show(i, i == cell ? pictures_.hover[style] : pictures_.normal[style]);
   }
 }
@@ -33,12 +33,12 @@ void CoverHover::ShowNormalCovers() {
   const int16_t style = KnownStyle(cellShell_);
   shownStyle_ = style;
   hovered_ = 0;
-  for (int16_t i = 1; i <= 56; ++i)
+  for (int16_t i = 1; i <= kCells; ++i)
     Show(i, pictures_.normal[style]);
 }
 
 void CoverHover::Refresh() {
-  for (int16_t i = 1; i <= 56; ++i)
+  for (int16_t i = 1; i <= kCells; ++i)
     Show(i, i == hovered_ ? pictures_.hover[shownStyle_] : pictures_.normal[shownStyle_]);
 }
 

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <span>
 
+#include "engine/cells.h"
+
 class QLabel;
 
 namespace twinlark {
@@ -31,7 +33,7 @@ class CoverHover : public QObject {
 
  public:
   // covers[i] is img_cc(i + 1); pictures and cellShell must outlive this object.
-  CoverHover(std::span<QLabel* const, 56> covers, const CoverPictures& pictures,
+  CoverHover(std::span<QLabel* const, kCells> covers, const CoverPictures& pictures,
              const int16_t& cellShell, QObject* parent = nullptr);
 
   // MouseMove of img_cc(cell), cell 1..56.
@@ -48,7 +50,7 @@ class CoverHover : public QObject {
  private:
   void Show(int16_t cell, const QPixmap& picture);
 
-  std::array<QLabel*, 56> covers_;
+  std::array<QLabel*, kCells> covers_;
   const CoverPictures& pictures_;
   const int16_t& cellShell_;
   int16_t shownStyle_ = 0;

@@ -4,30 +4,15 @@
 #include <QLabel>
 
 #include "window/board/board.h"
+#include "window/board/cell_geometry.h"
 #include "window/board/cover.h"
 #include "window/widgets/focus_frame.h"
 
 namespace twinlark {
-namespace {
-
-constexpr int16_t kRowLength = 8;
-
-int16_t Row(int16_t cell) {
-  return static_cast<int16_t>((cell - 1) / kRowLength);
-}
-
-int16_t Column(int16_t cell) {
-  return static_cast<int16_t>((cell - 1) % kRowLength);
-}
-
-int16_t CellAt(int row, int column) {
-  return static_cast<int16_t>(row * kRowLength + column + 1);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 bool PressCellAsMouse(const Board& board, int16_t cell) {
-  if (cell < 1 || cell > kBoardCells)
+  if (cell < 1 || cell > kCells)
     return false;
   Cover* cover = board.cover(cell);
   if (cover->isHidden())
@@ -45,7 +30,7 @@ BoardKeys::BoardKeys(Board& board, const int16_t& cellShell, QObject* parent)
   ring_->setObjectName(QStringLiteral("board_focus"));
   board_.setFocusPolicy(Qt::StrongFocus);
   board_.installEventFilter(this);
-  for (int16_t cell = 1; cell <= kBoardCells; ++cell) {
+  for (int16_t cell = 1; cell <= kCells; ++cell) {
     board_.cover(cell)->installEventFilter(this);
     board_.face(cell)->installEventFilter(this);
   }
@@ -57,7 +42,7 @@ bool BoardKeys::ringShown() const {
 }
 
 void BoardKeys::MoveTo(int16_t cell) {
-  if (cell < 1 || cell > kBoardCells || cell == cursor_)
+  if (cell < 1 || cell > kCells || cell == cursor_)
     return;
   cursor_ = cell;
   UpdateRing();
@@ -86,27 +71,27 @@ bool BoardKeys::OnKey(const QKeyEvent& key) {
   // Shortcuts and the menu bar's Alt keep their keys.
   if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
     return false;
-  const int row = Row(cursor_);
-  const int column = Column(cursor_);
+  const int row = RowOf(cursor_);
+  const int column = ColumnOf(cursor_);
   int16_t target = cursor_;
   switch (key.key()) {
     case Qt::Key_Left:
       target = CellAt(row, std::max(column - 1, 0));
       break;
     case Qt::Key_Right:
-      target = CellAt(row, std::min(column + 1, kRowLength - 1));
+      target = CellAt(row, std::min(column + 1, kColumns - 1));
       break;
     case Qt::Key_Up:
       target = CellAt(std::max(row - 1, 0), column);
       break;
     case Qt::Key_Down:
-      target = CellAt(std::min(row + 1, kBoardCells / kRowLength - 1), column);
+      target = CellAt(std::min(row + 1, kRows - 1), column);
       break;
     case Qt::Key_Home:
       target = CellAt(row, 0);
       break;
     case Qt::Key_End:
-      target = CellAt(row, kRowLength - 1);
+      target = CellAt(row, kColumns - 1);
       break;
     case Qt::Key_Space:
     case Qt::Key_Return:
@@ -131,7 +116,7 @@ bool BoardKeys::OnKey(const QKeyEvent& key) {
 
 void BoardKeys::OnMousePress(QObject* watched) {
   keysUsed_ = false;
-  for (int16_t cell = 1; cell <= kBoardCells; ++cell) {
+  for (int16_t cell = 1; cell <= kCells; ++cell) {
     if (watched == board_.cover(cell) || watched == board_.face(cell)) {
       MoveTo(cell);
       break;
@@ -142,7 +127,7 @@ void BoardKeys::OnMousePress(QObject* watched) {
 
 void BoardKeys::UpdateRing() {
   ring_->SetTones(FocusTonesOf(cellShell_));
-  ring_->Around(QRect(Board::CellPlace(cursor_), QSize(32, 32)), -FocusFrame::kLineWidth);
+  ring_->Around(CoverRect(cursor_), -FocusFrame::kLineWidth);
   ring_->setVisible(keysUsed_ && board_.hasFocus());
 }
 
