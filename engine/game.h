@@ -28,7 +28,7 @@ struct GameState {
   int16_t startStep = 0;
   int16_t finishStep = 0;
   // The settings: the limit in seconds (0 = none), read by the clock at every tick, and the
-  // cell style. The settings code and the options panel work on these two fields directly.
+  // cell style.
   int16_t timeLimit = 0;
   int16_t cellShell = 0;
 };
@@ -57,8 +57,12 @@ class Game {
   void CellWinable();
 
   const GameState& state() const { return state_; }
-  int16_t& timeLimit() { return state_.timeLimit; }
-  int16_t& cellShell() { return state_.cellShell; }
+  int16_t timeLimit() const { return state_.timeLimit; }
+  int16_t cellShell() const { return state_.cellShell; }
+  // The settings, read at start-up and changed on the options panel; the clock reads the limit
+  // at its next tick.
+  void SetTimeLimit(int16_t seconds) { state_.timeLimit = seconds; }
+  void SetCellShell(int16_t style) { state_.cellShell = style; }
   bool gameRunning() const { return state_.board[1] != 0; }
   bool timerEnabled(Timer timer) const;
 

@@ -205,8 +205,13 @@ void MainWindow::RatioChanged(qreal ratio) {
 // The options panel's previews and time box, the cover hover, and the labels' Click.
 void MainWindow::BuildPanelContent(UrlOpener openLink) {
   Panel& param = *panels_[kParamBox];
+  const GameState& settings = game_.state();
   options_ =
-      std::make_unique<OptionsPanel>(param, coverPictures_, game_.timeLimit(), game_.cellShell());
+      std::make_unique<OptionsPanel>(param, coverPictures_, settings.timeLimit, settings.cellShell);
+  connect(options_.get(), &OptionsPanel::StyleChosen, this,
+          [this](int16_t style) { game_.SetCellShell(style); });
+  connect(options_.get(), &OptionsPanel::LimitChosen, this,
+          [this](int16_t seconds) { game_.SetTimeLimit(seconds); });
   options_->op_ttime()->setFont(PanelFont());
   StackFrontToBack({options_->op_ttime(), param.closeButton(), labels_[7], labels_[6],
                     options_->cell(2), options_->cell(1), options_->cell(0), param.icon(),
@@ -214,7 +219,7 @@ void MainWindow::BuildPanelContent(UrlOpener openLink) {
 
   std::array<QLabel*, kCells> covers{};
   std::copy(board_->covers().begin(), board_->covers().end(), covers.begin());
-  hover_ = std::make_unique<CoverHover>(covers, coverPictures_, game_.cellShell());
+  hover_ = std::make_unique<CoverHover>(covers, coverPictures_, settings.cellShell);
 
   link_ = std::make_unique<LinkOpener>(*labels_[3], std::move(openLink));
   std::array<QLabel*, kLabels> labels{};
@@ -225,7 +230,11 @@ void MainWindow::BuildPanelContent(UrlOpener openLink) {
 // The start-up, in its order, before the window is first shown.
 void MainWindow::Load() {
   const StoreReadBatch batch;
-  ReadSettings(game_.timeLimit(), game_.cellShell());
+  int16_t timeLimit = game_.timeLimit();
+  int16_t cellShell = game_.cellShell();
+  ReadSettings(timeLimit, cellShell);
+  game_.SetTimeLimit(timeLimit);
+  game_.SetCellShell(cellShell);
   options_->ShowStoredStyle();
   options_->ShowStoredLimit();
   defaultRecordsUnstored_ = records_.ReadScores();

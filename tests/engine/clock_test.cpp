@@ -15,7 +15,7 @@ class ClockTest : public EngineTest {
 
   // A fresh game with this limit whose clock has ticked `ticks` times.
   void PlayFor(int16_t limit, int ticks) {
-    game.timeLimit() = limit;
+    game.SetTimeLimit(limit);
     StartGame();
     Ticks(Timer::timer, ticks);
   }
@@ -123,7 +123,7 @@ TEST_F(ClockTest, LimitChangesTakeEffectAtTheNextTick) {
     if (c.pausedMeanwhile) {
       game.Paused(1);
     }
-    game.timeLimit() = c.newLimit;
+    game.SetTimeLimit(c.newLimit);
     if (c.pausedMeanwhile) {
       game.Paused(0);
     }

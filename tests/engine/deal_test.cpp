@@ -148,7 +148,7 @@ TEST_F(NewGameTest, DealDuringTheWaitCancelsItAndClearsTheSelection) {
 }
 
 TEST_F(NewGameTest, DealAfterALossShowsEveryFaceWithItsNewPicture) {
-  game.timeLimit() = 60;
+  game.SetTimeLimit(60);
   StartGame();
   Press(1);
   Press(2);  // matched

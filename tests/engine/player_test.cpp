@@ -163,7 +163,7 @@ TEST(HeadlessPlayer, WinsWholeGamesWithExactlyOneResult) {
 
 TEST(HeadlessPlayer, LosesATimedGameAtTheTickAfterTheLimit) {
   HeadlessPlayer p(5);
-  p.game.timeLimit() = 60;
+  p.game.SetTimeLimit(60);
   p.game.Paused(0);
   p.Deal();
   p.Ticks(Timer::starting, kCells + 1);

@@ -106,7 +106,7 @@ TEST_F(SweepsTest, SweepCutShortByNewGameStartsAgainFromCellOne) {
 }
 
 TEST_F(SweepsTest, LossDuringTheOpeningSweepEndsTheSweep) {
-  game.timeLimit() = -1;
+  game.SetTimeLimit(-1);
   game.Paused(0);
   game.NewGame();
   Ticks(Timer::starting, 20);

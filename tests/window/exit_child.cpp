@@ -14,8 +14,8 @@ int main(int argc, char** argv) {
   window.show();
   if (!twinlark::testing::WaitForFirstFrame(window))
     return 4;
-  window.game().timeLimit() = 120;
-  window.game().cellShell() = 2;
+  window.game().SetTimeLimit(120);
+  window.game().SetCellShell(2);
   window.ExitGameClick();
   return 3;
 }

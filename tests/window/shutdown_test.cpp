@@ -11,8 +11,8 @@ namespace {
 using ShutdownTest = WindowTest;
 
 void ChangeSettings(MainWindow& w) {
-  w.game().timeLimit() = 120;
-  w.game().cellShell() = 2;
+  w.game().SetTimeLimit(120);
+  w.game().SetCellShell(2);
 }
 
 TEST_F(ShutdownTest, CloseBoxStoresTheSettingsAndRecords) {

@@ -95,7 +95,7 @@ int main(int argc, char** argv) {
   auto* boardWidget = const_cast<twinlark::Board*>(&board);
   std::vector<QImage> rows;
   for (int16_t style = 0; style < 3; ++style) {
-    window.game().cellShell() = style;
+    window.game().SetCellShell(style);
     std::vector<QImage> shots;
     MoveOver(board.cover(11));
     window.access().boardKeys().MoveTo(10);

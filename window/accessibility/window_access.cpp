@@ -45,7 +45,7 @@ WindowAccess::WindowAccess(MainWindow& window, Board& board, OptionsPanel& optio
       result_(result),
       records_(records),
       newRecord_(std::move(newRecord)),
-      boardKeys_(new BoardKeys(board, window.game().cellShell(), this)) {
+      boardKeys_(new BoardKeys(board, window.game().state().cellShell, this)) {
   InstallWindowAccessible();
   auto* thename = window.panel(kResultBox).findChild<QLineEdit*>(QStringLiteral("thename"));
   std::vector<PanelKeys::PanelChain> chains{

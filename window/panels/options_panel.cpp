@@ -116,8 +116,8 @@ QString MinutesText(int16_t seconds) {
   return text;
 }
 
-OptionsPanel::OptionsPanel(QWidget& paramBox, const CoverPictures& pictures, int16_t& timeLimit,
-                           int16_t& cellShell, QObject* parent)
+OptionsPanel::OptionsPanel(QWidget& paramBox, const CoverPictures& pictures,
+                           const int16_t& timeLimit, const int16_t& cellShell, QObject* parent)
     : QObject(parent), pictures_(pictures), timeLimit_(timeLimit), cellShell_(cellShell) {
   cellselect_ = new QWidget(&paramBox);
   cellselect_->setObjectName(QStringLiteral("cellselect"));
@@ -158,14 +158,15 @@ OptionsPanel::OptionsPanel(QWidget& paramBox, const CoverPictures& pictures, int
 }
 
 void OptionsPanel::ChooseStyle(int16_t style) {
-  cellShell_ = style;
+  emit StyleChosen(style);
   const QPoint cell = cells_[style]->pos();
   cellselect_->move(cell.x() - kFrameMargin, cell.y() - kFrameMargin);
 }
 
 void OptionsPanel::ShowStoredStyle() {
-  cellShell_ = KnownStyle(cellShell_);
-  cellselect_->move(cells_[cellShell_]->x() - kFrameMargin, cellselect_->y());
+  const int16_t style = KnownStyle(cellShell_);
+  emit StyleChosen(style);
+  cellselect_->move(cells_[style]->x() - kFrameMargin, cellselect_->y());
 }
 
 void OptionsPanel::ShowPreviews() {
@@ -199,7 +200,7 @@ void OptionsPanel::LimitChanged(const QString& text) {
     return;
   }
   if (const auto seconds = LimitSeconds(text)) {
-    timeLimit_ = *seconds;
+    emit LimitChosen(*seconds);
     acceptedText_ = text;
   } else {
     op_ttime_->setText(acceptedText_);

@@ -27,15 +27,16 @@ QString MinutesText(int16_t seconds);
 
 // The content of param_box beside its labels: the three style previews with the frame
 // cellselect behind the chosen one, and the time limit box op_ttime. Every change is in force at
-// once: a click on a preview sets cellShell, every change of the box's text sets timeLimit.
+// once: a click on a preview chooses the cell style, every change of the box's text the limit.
 class OptionsPanel : public QObject {
   Q_OBJECT
 
  public:
-  // Builds the elements inside paramBox, cellselect at the back and op_ttime in front; pictures,
-  // timeLimit and cellShell must outlive it.
-  OptionsPanel(QWidget& paramBox, const CoverPictures& pictures, int16_t& timeLimit,
-               int16_t& cellShell, QObject* parent = nullptr);
+  // Builds the elements inside paramBox, cellselect at the back and op_ttime in front. pictures
+  // and the game's timeLimit and cellShell must outlive it; a choice reaches them through the
+  // signals, connected directly.
+  OptionsPanel(QWidget& paramBox, const CoverPictures& pictures, const int16_t& timeLimit,
+               const int16_t& cellShell, QObject* parent = nullptr);
 
   // Click of cell(style).
   void ChooseStyle(int16_t style);
@@ -50,6 +51,10 @@ class OptionsPanel : public QObject {
   QWidget* cellselect() const { return cellselect_; }
   QLineEdit* op_ttime() const { return op_ttime_; }
 
+ signals:
+  void StyleChosen(int16_t style);
+  void LimitChosen(int16_t seconds);
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -57,8 +62,8 @@ class OptionsPanel : public QObject {
   void LimitChanged(const QString& text);
 
   const CoverPictures& pictures_;
-  int16_t& timeLimit_;
-  int16_t& cellShell_;
+  const int16_t& timeLimit_;
+  const int16_t& cellShell_;
   std::array<QLabel*, kCellStyles> cells_{};
   QWidget* cellselect_ = nullptr;
   QLineEdit* op_ttime_ = nullptr;

@@ -276,7 +276,7 @@ TEST_F(AccessTest, StatusBarSpeaksTheSecondsAndTheBar) {
   EXPECT_EQ(NameOf(time), "Осталось секунд: 45");
   EXPECT_NEAR(bar->valueInterface()->currentValue().toDouble(), 75.0, 0.5);
 
-  game().timeLimit() = 0;
+  game().SetTimeLimit(0);
   Tick("timer");
   EXPECT_EQ(NameOf(time), "Секунд: 16");
 }

@@ -30,6 +30,10 @@ class OptionsPanelTest : public ::testing::Test {
     timeLimit_ = storedLimit;
     cellShell_ = storedStyle;
     panel_ = std::make_unique<OptionsPanel>(paramBox_, pictures_, timeLimit_, cellShell_);
+    QObject::connect(panel_.get(), &OptionsPanel::StyleChosen,
+                     [this](int16_t style) { cellShell_ = style; });
+    QObject::connect(panel_.get(), &OptionsPanel::LimitChosen,
+                     [this](int16_t seconds) { timeLimit_ = seconds; });
     panel_->ShowStoredStyle();
     panel_->ShowStoredLimit();
     box_ = paramBox_.findChild<QLineEdit*>(QStringLiteral("op_ttime"));
