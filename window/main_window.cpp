@@ -34,6 +34,7 @@
 #include "window/widgets/game_label.h"
 #include "window/widgets/menu_bar.h"
 #include "window/widgets/shape.h"
+#include "window/widgets/stacking.h"
 #include "xpcmdbutton/xpcmdbutton.h"
 
 namespace twinlark {
@@ -167,12 +168,13 @@ void MainWindow::BuildClient() {
   labels_ = MakeLabels(panels_);
 
   Panel& about = *panels_[kAboutBox];
-  StackFrontToBack({about.closeButton(), labels_[4], labels_[3], labels_[2], labels_[1], labels_[0],
+  StackFrontToBack({about.closeButton(), labels_[kSiteInvite], labels_[kLinkLabel],
+                    labels_[kCreditLabel], labels_[kAboutText], labels_[kAboutHeading],
                     about.icon()});
-  labels_[3]->setCursor(artwork::LinkCursor(screen()->devicePixelRatio()));
+  labels_[kLinkLabel]->setCursor(artwork::LinkCursor(screen()->devicePixelRatio()));
 
-  result_ =
-      std::make_unique<ResultPanel>(*panels_[kResultBox], *labels_[9], *labels_[8], *labels_[5]);
+  result_ = std::make_unique<ResultPanel>(*panels_[kResultBox], *labels_[kResultHeading],
+                                          *labels_[kResultMessage], *labels_[kNamePrompt]);
   connect(result_->recordsButton(), &xpcmdbutton::Click, this, &MainWindow::RecClick);
 
   recordsBox_ = std::make_unique<RecordsBox>(*panels_[kRecordsBox]);
@@ -197,7 +199,7 @@ void MainWindow::RatioChanged(qreal ratio) {
   RenderPictures(ratio);
   options_->ShowPreviews();
   hover_->Refresh();
-  labels_[3]->setCursor(artwork::LinkCursor(ratio));
+  labels_[kLinkLabel]->setCursor(artwork::LinkCursor(ratio));
   for (xpcmdbutton* button : findChildren<xpcmdbutton*>())
     button->DrawRestFace();
 }
@@ -213,15 +215,16 @@ void MainWindow::BuildPanelContent(UrlOpener openLink) {
   connect(options_.get(), &OptionsPanel::LimitChosen, this,
           [this](int16_t seconds) { game_.SetTimeLimit(seconds); });
   options_->op_ttime()->setFont(PanelFont());
-  StackFrontToBack({options_->op_ttime(), param.closeButton(), labels_[7], labels_[6],
-                    options_->cell(2), options_->cell(1), options_->cell(0), param.icon(),
-                    labels_[12], labels_[11], options_->cellselect()});
+  StackFrontToBack({options_->op_ttime(), param.closeButton(), labels_[kMinutesCaption],
+                    labels_[kLimitCaption], options_->cell(2), options_->cell(1), options_->cell(0),
+                    param.icon(), labels_[kOptionsHeading], labels_[kStyleCaption],
+                    options_->cellselect()});
 
   std::array<QLabel*, kCells> covers{};
   std::copy(board_->covers().begin(), board_->covers().end(), covers.begin());
   hover_ = std::make_unique<CoverHover>(covers, coverPictures_, settings.cellShell);
 
-  link_ = std::make_unique<LinkOpener>(*labels_[3], std::move(openLink));
+  link_ = std::make_unique<LinkOpener>(*labels_[kLinkLabel], std::move(openLink));
   std::array<QLabel*, kLabels> labels{};
   std::copy(labels_.begin(), labels_.end(), labels.begin());
   labelClicks_ = std::make_unique<PanelLabels>(labels, [this] { link_->Open(); });

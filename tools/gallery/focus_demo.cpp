@@ -14,6 +14,7 @@
 #include "tests/support/fake_timers.h"
 #include "window/accessibility/window_access.h"
 #include "window/board/board.h"
+#include "window/board/cell_press.h"
 #include "window/board/cover.h"
 #include "window/keyboard/board_keys.h"
 #include "window/main_window.h"

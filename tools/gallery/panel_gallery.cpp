@@ -21,6 +21,7 @@
 #include "engine/random_source.h"
 #include "tests/support/fake_timers.h"
 #include "window/board/board.h"
+#include "window/board/cell_press.h"
 #include "window/board/cover.h"
 #include "window/keyboard/board_keys.h"
 #include "window/main_window.h"

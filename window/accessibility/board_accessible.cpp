@@ -7,6 +7,7 @@
 
 #include "assets/face_names.h"
 #include "window/board/cell_geometry.h"
+#include "window/board/cell_press.h"
 #include "window/board/cover.h"
 #include "window/board/face_pictures.h"
 #include "window/keyboard/board_keys.h"

@@ -95,12 +95,12 @@ void WindowAccess::DescribeElements() {
 
   QLineEdit* minutes = options_.op_ttime();
   minutes->setAccessibleName(QStringLiteral("Играть на время: минут"));
-  window_.lbl(6).setBuddy(minutes);
-  window_.lbl(7).setBuddy(minutes);
+  window_.lbl(kLimitCaption).setBuddy(minutes);
+  window_.lbl(kMinutesCaption).setBuddy(minutes);
 
   if (auto* thename = window_.panel(kResultBox).findChild<QLineEdit*>(QStringLiteral("thename"))) {
     thename->setAccessibleName(QStringLiteral("Введите Ваше имя:"));
-    window_.lbl(5).setBuddy(thename);
+    window_.lbl(kNamePrompt).setBuddy(thename);
   }
 
   if (auto* thetime = window_.findChild<QLabel*>(QStringLiteral("thetime"))) {
@@ -183,11 +183,11 @@ void WindowAccess::PanelsChanged() {
 // The message goes on the panel's main button, which has the focus, so that the reader says
 // it with the button; the two labels report their new texts as well.
 void WindowAccess::TellResult() {
-  const QString message = GameLabel::ShownText(window_.lbl(8).text());
+  const QString message = GameLabel::ShownText(window_.lbl(kResultMessage).text());
   result_.recordsButton()->setAccessibleDescription(message);
   window_.panel(kResultBox).closeButton()->setAccessibleDescription(message);
-  SendNameChanged(&window_.lbl(9));
-  SendNameChanged(&window_.lbl(8));
+  SendNameChanged(&window_.lbl(kResultHeading));
+  SendNameChanged(&window_.lbl(kResultMessage));
 }
 
 void WindowAccess::TellRecords() {

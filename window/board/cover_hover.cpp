@@ -6,10 +6,6 @@
 
 namespace twinlark {
 
-int16_t KnownStyle(int16_t style) {
-  return style >= 0 && style < kCellStyles ? style : 0;
-}
-
 CoverHover::CoverHover(std::span<QLabel* const, kCells> covers, const CoverPictures& pictures,
                        const int16_t& cellShell, QObject* parent)
     : QObject(parent), pictures_(pictures), cellShell_(cellShell) {

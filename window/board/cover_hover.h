@@ -1,28 +1,16 @@
 #pragma once
 
 #include <QObject>
-#include <QPixmap>
 #include <array>
 #include <cstdint>
 #include <span>
 
+#include "assets/cell_styles.h"
 #include "engine/cells.h"
 
 class QLabel;
 
 namespace twinlark {
-
-inline constexpr int16_t kCellStyles = 3;
-
-// The pictures of the three cell styles: img_n(s), the normal cover, and img_o(s), the cover
-// under the pointer.
-struct CoverPictures {
-  std::array<QPixmap, kCellStyles> normal;
-  std::array<QPixmap, kCellStyles> hover;
-};
-
-// A style that exists: s itself for 0..2, otherwise style 0.
-int16_t KnownStyle(int16_t style);
 
 // The covers img_cc(1..56) following the pointer: after a move over cover k, cover k shows the
 // hover picture of the current style and every other cover, shown or hidden, the normal one.

@@ -5,25 +5,12 @@
 
 #include "window/board/board.h"
 #include "window/board/cell_geometry.h"
+#include "window/board/cell_press.h"
 #include "window/board/cover.h"
 #include "window/widgets/focus_frame.h"
 
 namespace twinlark {
 namespace {}  // namespace
-
-bool PressCellAsMouse(const Board& board, int16_t cell) {
-  if (cell < 1 || cell > kCells)
-    return false;
-  Cover* cover = board.cover(cell);
-  if (cover->isHidden())
-    return false;
-  QWidget* top = cover->window();
-  const QPoint centre = cover->mapTo(top, cover->rect().center());
-  if (top->childAt(centre) != cover)
-    return false;
-  cover->Press();
-  return true;
-}
 
 BoardKeys::BoardKeys(Board& board, const int16_t& cellShell, QObject* parent)
     : QObject(parent), board_(board), cellShell_(cellShell), ring_(new FocusFrame(&board)) {

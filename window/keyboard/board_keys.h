@@ -10,11 +10,6 @@ namespace twinlark {
 class Board;
 class FocusFrame;
 
-// Does what a press of a mouse button on the cover of `cell` does, if a press could reach it
-// there: the cover is shown and nothing lies over it (a panel takes every press on its area).
-// Returns whether the cover was pressed.
-bool PressCellAsMouse(const Board& board, int16_t cell);
-
 // The board's keyboard cursor. The board takes the keyboard focus; the arrow keys move the
 // cursor one cell and stop at the board's edges, Home and End go to the first and the last cell
 // of its row, and Space or Enter presses the cursor's cover as the mouse would (nothing on an

@@ -6,14 +6,13 @@
 
 namespace twinlark {
 
-QAction* AddMenuShortcuts(QMainWindow& window, QAction& newGame) {
+void AddMenuShortcuts(QMainWindow& window, QAction& newGame) {
   newGame.setShortcut(QKeySequence::New);
   auto* closeWindow = new QAction(&window);
   closeWindow->setObjectName(QStringLiteral("CloseWindow"));
   closeWindow->setShortcut(QKeySequence::Quit);
   window.addAction(closeWindow);
   QObject::connect(closeWindow, &QAction::triggered, &window, &QWidget::close);
-  return closeWindow;
 }
 
 }  // namespace twinlark

@@ -5,12 +5,11 @@
 #include <string_view>
 #include <utility>
 
+#include "window/panels/label_names.h"
 #include "window/widgets/clicks.h"
 
 namespace twinlark {
 namespace {
-
-constexpr int kLinkLabel = 3;
 
 struct Step {
   int label;
@@ -21,31 +20,31 @@ struct Step {
 // Every arrow of the five cycles. The options heading never comes back to its first caption,
 // and the about cycle's second text starts with a Latin O.
 constexpr Step kSteps[] = {
-    {0, u"Kestavon Twinlark", u"O Kestavon Twinlark"},
-    {0, u"O Kestavon Twinlark", u"Добро пожаловать!!!"},
-    {0, u"Добро пожаловать!!!", u"Здрасте..."},
-    {0, u"Здрасте...", u"Привет, странник!"},
-    {0, u"Привет, странник!", u"Приветствую!!!"},
-    {0, u"Приветствую!!!", u"Игра начинается..."},
-    {0, u"Игра начинается...", u"Kestavon Twinlark"},
-    {9, u"Вы победили!!!", u"Победитель!!!"},
-    {9, u"Победитель!!!", u"Поздравляю!!!"},
-    {9, u"Поздравляю!!!", u"Вы победили!!!"},
-    {9, u"Вы проиграли...", u"Игра проиграна..."},
-    {9, u"Игра проиграна...", u"Время вышло!!!"},
-    {9, u"Время вышло!!!", u"Попробуйте выиграть!!!"},
-    {9, u"Попробуйте выиграть!!!", u"Вы проиграли..."},
-    {12, u"Параметры игры", u"Настройки игры"},
-    {12, u"Настройки игры", u"Опции игры"},
-    {12, u"Опции игры", u"Установки игры"},
-    {12, u"Установки игры", u"Настройки игры"},
-    {16, u"Лучшие из лучших", u"Самые лучшие"},
-    {16, u"Самые лучшие", u"Рекордсмены"},
-    {16, u"Рекордсмены", u"Таблица рекордов"},
-    {16, u"Таблица рекордов", u"Рекорды"},
-    {16, u"Рекорды", u"Чемпионы"},
-    {16, u"Чемпионы", u"Лучшие игроки"},
-    {16, u"Лучшие игроки", u"Лучшие из лучших"},
+    {kAboutHeading, u"Kestavon Twinlark", u"O Kestavon Twinlark"},
+    {kAboutHeading, u"O Kestavon Twinlark", u"Добро пожаловать!!!"},
+    {kAboutHeading, u"Добро пожаловать!!!", u"Здрасте..."},
+    {kAboutHeading, u"Здрасте...", u"Привет, странник!"},
+    {kAboutHeading, u"Привет, странник!", u"Приветствую!!!"},
+    {kAboutHeading, u"Приветствую!!!", u"Игра начинается..."},
+    {kAboutHeading, u"Игра начинается...", u"Kestavon Twinlark"},
+    {kResultHeading, u"Вы победили!!!", u"Победитель!!!"},
+    {kResultHeading, u"Победитель!!!", u"Поздравляю!!!"},
+    {kResultHeading, u"Поздравляю!!!", u"Вы победили!!!"},
+    {kResultHeading, u"Вы проиграли...", u"Игра проиграна..."},
+    {kResultHeading, u"Игра проиграна...", u"Время вышло!!!"},
+    {kResultHeading, u"Время вышло!!!", u"Попробуйте выиграть!!!"},
+    {kResultHeading, u"Попробуйте выиграть!!!", u"Вы проиграли..."},
+    {kOptionsHeading, u"Параметры игры", u"Настройки игры"},
+    {kOptionsHeading, u"Настройки игры", u"Опции игры"},
+    {kOptionsHeading, u"Опции игры", u"Установки игры"},
+    {kOptionsHeading, u"Установки игры", u"Настройки игры"},
+    {kRecordsHeading, u"Лучшие из лучших", u"Самые лучшие"},
+    {kRecordsHeading, u"Самые лучшие", u"Рекордсмены"},
+    {kRecordsHeading, u"Рекордсмены", u"Таблица рекордов"},
+    {kRecordsHeading, u"Таблица рекордов", u"Рекорды"},
+    {kRecordsHeading, u"Рекорды", u"Чемпионы"},
+    {kRecordsHeading, u"Чемпионы", u"Лучшие игроки"},
+    {kRecordsHeading, u"Лучшие игроки", u"Лучшие из лучших"},
 };
 
 QStringView View(std::u16string_view text) {

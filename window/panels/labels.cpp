@@ -20,8 +20,6 @@ struct LabelLayout {
   bool shown;
 };
 
-constexpr std::array<int16_t, 10> kRankLabels = {15, 10, 13, 14, 20, 17, 18, 19, 21, 22};
-
 // Rows 2, 6 and 8 have smaller rank labels.
 QRect RankPlace(int row) {
   const bool small = row == 2 || row == 6 || row == 8;
@@ -36,25 +34,25 @@ const char* RankCaption(int row) {
 
 std::array<LabelLayout, kLabels> Layouts() {
   std::array<LabelLayout, kLabels> layouts = {{
-      {0, 0, {56, 16, 193, 25}, "Kestavon Twinlark", Look::heading, true},
-      {1,
+      {kAboutHeading, 0, {56, 16, 193, 25}, "Kestavon Twinlark", Look::heading, true},
+      {kAboutText,
        0,
        {56, 40, 193, 89},
        "Замечательная игра для развития памяти: нужно отрыть два повторяющихся рисунка. "
        "Включайте память, запоминайте рисунки и вперед!!!",
        Look::plain,
        true},
-      {2, 0, {56, 160, 201, 17}, kCreditLine, Look::bold, true},
-      {3, 0, {56, 136, 200, 13}, kPageAddress, Look::link, true},
-      {4, 0, {56, 120, 201, 17}, "Заходите также на мой сайт:", Look::plain, true},
-      {5, 1, {56, 104, 201, 17}, "Введите Ваше имя:", Look::plain, false},
-      {6, 2, {56, 120, 121, 17}, "Играть на время:", Look::plain, true},
-      {7, 2, {104, 136, 57, 17}, "минут", Look::plain, true},
-      {8, 1, {56, 40, 193, 145}, "", Look::plain, true},
-      {9, 1, {56, 16, 193, 25}, "Вы победили!!!", Look::heading, true},
-      {11, 2, {56, 40, 193, 17}, "Вид ячейки:", Look::plain, true},
-      {12, 2, {56, 16, 193, 25}, "Параметры игры", Look::heading, true},
-      {16, 3, {56, 16, 193, 25}, "Лучшие из лучших", Look::heading, true},
+      {kCreditLabel, 0, {56, 160, 201, 17}, kCreditLine, Look::bold, true},
+      {kLinkLabel, 0, {56, 136, 200, 13}, kPageAddress, Look::link, true},
+      {kSiteInvite, 0, {56, 120, 201, 17}, "Заходите также на мой сайт:", Look::plain, true},
+      {kNamePrompt, 1, {56, 104, 201, 17}, "Введите Ваше имя:", Look::plain, false},
+      {kLimitCaption, 2, {56, 120, 121, 17}, "Играть на время:", Look::plain, true},
+      {kMinutesCaption, 2, {104, 136, 57, 17}, "минут", Look::plain, true},
+      {kResultMessage, 1, {56, 40, 193, 145}, "", Look::plain, true},
+      {kResultHeading, 1, {56, 16, 193, 25}, "Вы победили!!!", Look::heading, true},
+      {kStyleCaption, 2, {56, 40, 193, 17}, "Вид ячейки:", Look::plain, true},
+      {kOptionsHeading, 2, {56, 16, 193, 25}, "Параметры игры", Look::heading, true},
+      {kRecordsHeading, 3, {56, 16, 193, 25}, "Лучшие из лучших", Look::heading, true},
   }};
   for (int row = 0; row < 10; ++row) {
     layouts[13 + row] = {kRankLabels[row], 3, RankPlace(row), RankCaption(row), Look::rank, true};
@@ -90,10 +88,6 @@ void ApplyLook(GameLabel& label, Look look) {
 }
 
 }  // namespace
-
-int16_t RankLabel(int row) {
-  return kRankLabels[row];
-}
 
 std::array<GameLabel*, kLabels> MakeLabels(const std::array<Panel*, 4>& panels) {
   std::array<GameLabel*, kLabels> labels{};

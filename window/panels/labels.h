@@ -3,13 +3,12 @@
 #include <array>
 #include <cstdint>
 
+#include "window/panels/label_names.h"
 #include "window/widgets/game_label.h"
 
 namespace twinlark {
 
 class Panel;
-
-inline constexpr int kLabels = 23;
 
 // The panels' label array lbl(0..22), each in its panel with its first caption, place and look.
 // panels are about_box, result_box, param_box and records_box. Within a panel the labels are
@@ -19,8 +18,5 @@ std::array<GameLabel*, kLabels> MakeLabels(const std::array<Panel*, 4>& panels);
 // The credit line and the address of the game's page on the about panel.
 inline constexpr char kCreditLine[] = "© Студия Kestavon, 2026";
 inline constexpr char kPageAddress[] = "www.example.org/twinlark";
-
-// The rank label of records row r (0..9): lbl(15), lbl(10), lbl(13), ...
-int16_t RankLabel(int row);
 
 }  // namespace twinlark

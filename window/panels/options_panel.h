@@ -2,28 +2,17 @@
 
 #include <QObject>
 #include <QString>
-#include <QStringView>
 #include <array>
 #include <cstdint>
-#include <optional>
 
-#include "window/board/cover_hover.h"
+#include "assets/cell_styles.h"
+#include "window/panels/minutes_text.h"
 
 class QLabel;
 class QLineEdit;
 class QWidget;
 
 namespace twinlark {
-
-// The limit in whole seconds for a text of op_ttime read as minutes: the number times 60,
-// rounded to the nearest integer, halfway to even, computed exactly in decimal. A number is
-// ASCII digits with at most one decimal point or comma, an optional leading + or -, and blanks
-// around it; anything else, and a limit outside the 16-bit range, gives nothing.
-std::optional<int16_t> LimitSeconds(QStringView text);
-
-// The text that start-up writes into op_ttime for a limit: the whole minutes, or, for a limit
-// that is not whole minutes, the shortest decimal that reads back as that very limit.
-QString MinutesText(int16_t seconds);
 
 // The content of param_box beside its labels: the three style previews with the frame
 // cellselect behind the chosen one, and the time limit box op_ttime. Every change is in force at

@@ -2,7 +2,6 @@
 
 #include <QLabel>
 #include <QPainter>
-#include <ranges>
 
 #include "window/widgets/fonts.h"
 #include "xpcmdbutton/property_bag.h"
@@ -41,11 +40,6 @@ void LoadPanelButton(xpcmdbutton& button, const QString& name, const QString& ca
   const PropertyBag stored{{QStringLiteral("caption"), caption},
                            {QStringLiteral("font"), PanelFont()}};
   button.ReadProperties(stored, name, PanelFont());
-}
-
-void StackFrontToBack(std::initializer_list<QWidget*> widgets) {
-  for (QWidget* widget : widgets | std::views::reverse)
-    widget->raise();
 }
 
 }  // namespace twinlark

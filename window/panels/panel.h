@@ -4,7 +4,6 @@
 #include <QRect>
 #include <QWidget>
 #include <cstdint>
-#include <initializer_list>
 
 class QLabel;
 
@@ -40,9 +39,5 @@ class Panel : public QWidget {
 
 // Loads a panel button as the game's buttons are stored: only a caption and the panel font.
 void LoadPanelButton(xpcmdbutton& button, const QString& name, const QString& caption);
-
-// Restacks sibling widgets so that the first one lies in front and the last at the back, above
-// any sibling not listed.
-void StackFrontToBack(std::initializer_list<QWidget*> widgets);
 
 }  // namespace twinlark

@@ -5,6 +5,7 @@
 #include "window/panels/name_box.h"
 #include "window/panels/panel.h"
 #include "window/widgets/game_label.h"
+#include "window/widgets/stacking.h"
 #include "xpcmdbutton/xpcmdbutton.h"
 
 namespace twinlark {

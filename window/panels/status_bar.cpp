@@ -3,10 +3,10 @@
 #include <QPalette>
 #include <algorithm>
 
-#include "window/panels/panel.h"
 #include "window/widgets/fonts.h"
 #include "window/widgets/game_label.h"
 #include "window/widgets/shape.h"
+#include "window/widgets/stacking.h"
 
 namespace twinlark {
 

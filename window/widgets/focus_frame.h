@@ -27,7 +27,6 @@ class FocusFrame : public QWidget {
 
   void Around(const QRect& inner, int gap);
   void SetTones(const FocusTones& tones);
-  const FocusTones& tones() const { return tones_; }
 
   static constexpr int kLineWidth = 2;  // logical px for each tone
 

@@ -5,7 +5,7 @@
 #include <limits>
 #include <optional>
 
-#include "window/panels/options_panel.h"
+#include "window/panels/minutes_text.h"
 
 namespace twinlark {
 namespace {
