@@ -15,10 +15,11 @@
 #include "assets/artwork.h"
 #include "persistence/settings.h"
 #include "persistence/store_read_batch.h"
-#include "window/accessibility/window_access.h"
+#include "window/accessibility/window_reader.h"
 #include "window/board/board.h"
 #include "window/board/cover.h"
 #include "window/board/face_pictures.h"
+#include "window/keyboard/window_keys.h"
 #include "window/panels/headings.h"
 #include "window/panels/options_panel.h"
 #include "window/panels/panel.h"
@@ -88,7 +89,7 @@ MainWindow::MainWindow(TimerFactory& timers, std::function<void()> endProcess,
   // blinking wakes the game only while the records panel is on screen.
   blinking_->SetUnseen(true);
   recordsSeen_ = std::make_unique<VisibilityWatch>(
-      *panels_[kRecordsBox], [this](bool shown) { blinking_->SetUnseen(!shown); });
+      panel(kRecordsBox), [this](bool shown) { blinking_->SetUnseen(!shown); });
   blinking_->SetEnabled(true);
 
   Load();
@@ -99,14 +100,34 @@ MainWindow::MainWindow(TimerFactory& timers, std::function<void()> endProcess,
   // A session that ends closes no window: store the settings and records as the close box does.
   connect(qGuiApp, &QGuiApplication::commitDataRequest, this, [this] { Unload(); });
 
-  access_ = std::make_unique<WindowAccess>(*this, *board_, *options_, *result_, *recordsBox_,
-                                           [this] { return blinking_->Enabled(); });
-  access_->PanelsChanged();
+  keys_ = std::make_unique<WindowKeys>(*this, *board_, game_.state().cellShell, *panels_, *options_,
+                                       *result_, *NewG_);
+  reader_ = std::make_unique<WindowReader>(
+      ReaderParts{*board_, *faces_, keys_->boardKeys(), game_.state(), *panels_, labels_, *options_,
+                  *result_, *recordsBox_, *status_, [this] { return blinking_->Enabled(); }});
+  connect(panels_, &PanelStack::Changed, this, &MainWindow::PanelsChanged);
+  PanelsChanged();
 
   new FirstFrameWatch(*this, [this] { AfterFirstFrame(); });
 }
 
-MainWindow::~MainWindow() = default;
+// Torn down in this order before the widgets go: no panel change reaches the keys or the reader
+// any more; the reader, which reads the keys and every element; the keys; then the watches, so
+// that no ratio change or visibility reaches a window half torn down.
+MainWindow::~MainWindow() {
+  disconnect(panels_, nullptr, this, nullptr);
+  reader_.reset();
+  keys_.reset();
+  ratioWatch_.reset();
+  recordsSeen_.reset();
+}
+
+// The focus moves first, so that the reader tells a shown panel's news on the button that has
+// the focus.
+void MainWindow::PanelsChanged() {
+  keys_->FocusFront();
+  reader_->PanelsChanged();
+}
 
 // The window icon's six sizes and a first start's default records table are not part of the
 // first frame: they follow it.
@@ -149,35 +170,35 @@ void MainWindow::BuildClient() {
     connect(board_->cover(cell), &Cover::MouseDown, this,
             [this](int16_t pressed) { game_.CoverMouseDown(pressed); });
 
-  panels_[kAboutBox] = new Panel(kAboutBox, QStringLiteral("about_box"), QStringLiteral("Играть >"),
-                                 {160, 192, 81, 17}, client);
-  panels_[kResultBox] = new Panel(kResultBox, QStringLiteral("result_box"),
-                                  QStringLiteral("Играть заного"), {144, 192, 97, 17}, client);
-  panels_[kParamBox] = new Panel(kParamBox, QStringLiteral("param_box"),
-                                 QStringLiteral("Закрыть и сохранить"), {56, 192, 169, 17}, client);
+  std::array<Panel*, 4> panels{};
+  panels[kAboutBox] = new Panel(kAboutBox, QStringLiteral("about_box"), QStringLiteral("Играть >"),
+                                {160, 192, 81, 17}, client);
+  panels[kResultBox] = new Panel(kResultBox, QStringLiteral("result_box"),
+                                 QStringLiteral("Играть заного"), {144, 192, 97, 17}, client);
+  panels[kParamBox] = new Panel(kParamBox, QStringLiteral("param_box"),
+                                QStringLiteral("Закрыть и сохранить"), {56, 192, 169, 17}, client);
   status_ = new StatusBar(client);
-  panels_[kRecordsBox] = new Panel(kRecordsBox, QStringLiteral("records_box"),
-                                   QStringLiteral("Закрыть"), {168, 200, 81, 17}, client);
-  StackFrontToBack({panels_[kRecordsBox], status_, panels_[kParamBox], panels_[kResultBox],
-                    panels_[kAboutBox], board_});
-  for (Panel* panel : panels_) {
+  panels[kRecordsBox] = new Panel(kRecordsBox, QStringLiteral("records_box"),
+                                  QStringLiteral("Закрыть"), {168, 200, 81, 17}, client);
+  StackFrontToBack({panels[kRecordsBox], status_, panels[kParamBox], panels[kResultBox],
+                    panels[kAboutBox], board_});
+  for (Panel* panel : panels)
     connect(panel->closeButton(), &xpcmdbutton::Click, this, &MainWindow::CloseClick);
-    panel->setVisible(panel->k() == kAboutBox);
-  }
+  panels_ = new PanelStack(panels, this);
 
-  labels_ = MakeLabels(panels_);
+  labels_ = MakeLabels(panels);
 
-  Panel& about = *panels_[kAboutBox];
+  Panel& about = panel(kAboutBox);
   StackFrontToBack({about.closeButton(), labels_[kSiteInvite], labels_[kLinkLabel],
                     labels_[kCreditLabel], labels_[kAboutText], labels_[kAboutHeading],
                     about.icon()});
   labels_[kLinkLabel]->setCursor(artwork::LinkCursor(screen()->devicePixelRatio()));
 
-  result_ = std::make_unique<ResultPanel>(*panels_[kResultBox], *labels_[kResultHeading],
+  result_ = std::make_unique<ResultPanel>(panel(kResultBox), *labels_[kResultHeading],
                                           *labels_[kResultMessage], *labels_[kNamePrompt]);
   connect(result_->recordsButton(), &xpcmdbutton::Click, this, &MainWindow::RecClick);
 
-  recordsBox_ = std::make_unique<RecordsBox>(*panels_[kRecordsBox]);
+  recordsBox_ = std::make_unique<RecordsBox>(panel(kRecordsBox));
 }
 
 void MainWindow::RenderPictures(qreal ratio) {
@@ -185,7 +206,7 @@ void MainWindow::RenderPictures(qreal ratio) {
   faces_->SetRatio(ratio);
   const QPixmap background = artwork::Background(ratio);
   const QPixmap icon = artwork::PanelIcon(ratio);
-  for (Panel* panel : panels_)
+  for (Panel* panel : panels_->panels())
     panel->SetPictures(background, icon);
   for (int style = 0; style < kCellStyles; ++style) {
     coverPictures_.normal[style] = artwork::Cover(style, false, ratio);
@@ -206,7 +227,7 @@ void MainWindow::RatioChanged(qreal ratio) {
 
 // The options panel's previews and time box, the cover hover, and the labels' Click.
 void MainWindow::BuildPanelContent(UrlOpener openLink) {
-  Panel& param = *panels_[kParamBox];
+  Panel& param = panel(kParamBox);
   const GameState& settings = game_.state();
   options_ =
       std::make_unique<OptionsPanel>(param, coverPictures_, settings.timeLimit, settings.cellShell);
@@ -254,6 +275,10 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
+BoardKeys& MainWindow::boardKeys() const {
+  return keys_->boardKeys();
+}
+
 Cover& MainWindow::cover(int16_t cell) const {
   return *board_->cover(cell);
 }
@@ -276,10 +301,7 @@ void MainWindow::MarkFound(int16_t cell) {
 }
 
 void MainWindow::HidePanels() {
-  for (Panel* panel : panels_)
-    panel->hide();
-  if (access_)
-    access_->PanelsChanged();
+  panels_->HideAll();
 }
 
 void MainWindow::SetTimerEnabled(Timer timer, bool enabled) {
@@ -299,10 +321,9 @@ void MainWindow::EnableElements() {
 }
 
 void MainWindow::GameOver(int16_t mode) {
-  panels_[kResultBox]->show();
-  DisableElements();
   result_->ShowOutcome(mode, game_.state().elapsed);
-  access_->PanelsChanged();
+  panels_->Show(kResultBox);
+  DisableElements();
 }
 
 void MainWindow::SetTimeText(const std::string& text) {
@@ -360,16 +381,14 @@ void MainWindow::NewGClick() {
 
 void MainWindow::OptionsClick() {
   game_.Paused(1);
-  panels_[kParamBox]->show();
+  panels_->Show(kParamBox);
   DisableElements();
-  access_->PanelsChanged();
 }
 
 void MainWindow::RecordsClick() {
   game_.Paused(1);
-  panels_[kRecordsBox]->show();
+  panels_->Show(kRecordsBox);
   DisableElements();
-  access_->PanelsChanged();
 }
 
 void MainWindow::ExitGameClick() {
@@ -391,7 +410,7 @@ void MainWindow::CloseClick() {
 void MainWindow::RecClick() {
   if (!records_.WriteScore(result_->Name(), game_.state().elapsed)) {
     result_->HideRecordsButton();
-    access_->PanelsChanged();
+    panels_->ControlsChanged();
   }
 }
 

@@ -13,12 +13,14 @@
 #include "window/game_timers.h"
 #include "window/panels/labels.h"
 #include "window/panels/link_opener.h"
+#include "window/panels/panel_stack.h"
 
 class QAction;
 
 namespace twinlark {
 
 class Board;
+class BoardKeys;
 class GameLabel;
 class Cover;
 class FacePictures;
@@ -31,16 +33,11 @@ class RecordsBox;
 class ResultPanel;
 class StatusBar;
 class VisibilityWatch;
-class WindowAccess;
+class WindowKeys;
+class WindowReader;
 
 // Ends the game's process at once, without the shut-down steps: what "Выход" does.
 [[noreturn]] void EndProcessNow();
-
-// The panels, by their index k in btn_cls(k) and icon(k).
-inline constexpr int16_t kAboutBox = 0;
-inline constexpr int16_t kResultBox = 1;
-inline constexpr int16_t kParamBox = 2;
-inline constexpr int16_t kRecordsBox = 3;
 
 // The window `main`: the board, the status bar, the menu bar and the four panels; it owns the
 // game, the settings and the records table, shows them through the three views, and routes
@@ -97,15 +94,15 @@ class MainWindow final : public QMainWindow,
   // What the panels' content is built on.
   Game& game() { return game_; }
   const Records& records() const { return records_; }
-  Panel& panel(int16_t k) const { return *panels_[k]; }
+  Panel& panel(int16_t k) const { return panels_->panel(k); }
   GameLabel& lbl(int16_t i) const { return *labels_[i]; }
   Cover& cover(int16_t cell) const;
   const Board& board() const { return *board_; }
   const FacePictures& faces() const { return *faces_; }
   // The device pixel ratio that the pictures are rendered at.
   qreal pictureRatio() const { return pictureRatio_; }
-  // The keyboard and the screen reader's view of the window.
-  WindowAccess& access() const { return *access_; }
+  // The board's keyboard cursor.
+  BoardKeys& boardKeys() const;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -119,6 +116,7 @@ class MainWindow final : public QMainWindow,
   void Load();
   void Unload();
   void AfterFirstFrame();
+  void PanelsChanged();
 
   std::array<std::unique_ptr<GameTimer>, 4> engineTimers_;
   std::unique_ptr<GameTimer> blinking_;
@@ -133,7 +131,7 @@ class MainWindow final : public QMainWindow,
   QAction* Records_ = nullptr;
   QAction* ExitGame_ = nullptr;
   Board* board_ = nullptr;
-  std::array<Panel*, 4> panels_{};
+  PanelStack* panels_ = nullptr;
   StatusBar* status_ = nullptr;
   std::array<GameLabel*, kLabels> labels_{};
   std::unique_ptr<ResultPanel> result_;
@@ -148,11 +146,10 @@ class MainWindow final : public QMainWindow,
   std::unique_ptr<LinkOpener> link_;
   std::unique_ptr<PanelLabels> labelClicks_;
   std::unique_ptr<FrameHints> frameHints_;
-  std::unique_ptr<VisibilityWatch> recordsSeen_;  // silenced before what it calls goes
-  // Late, so that it goes early: no ratio change reaches a window half torn down.
+  std::unique_ptr<VisibilityWatch> recordsSeen_;
   std::unique_ptr<RatioWatch> ratioWatch_;
-  // After the watch, so that it goes before it: it reads every element above.
-  std::unique_ptr<WindowAccess> access_;
+  std::unique_ptr<WindowKeys> keys_;
+  std::unique_ptr<WindowReader> reader_;
 };
 
 }  // namespace twinlark

@@ -12,7 +12,6 @@
 #include <cstdio>
 
 #include "tests/support/fake_timers.h"
-#include "window/accessibility/window_access.h"
 #include "window/board/board.h"
 #include "window/board/cell_press.h"
 #include "window/board/cover.h"
@@ -99,7 +98,7 @@ int main(int argc, char** argv) {
     window.game().SetCellShell(style);
     std::vector<QImage> shots;
     MoveOver(board.cover(11));
-    window.access().boardKeys().MoveTo(10);
+    window.boardKeys().MoveTo(10);
     Key(boardWidget, Qt::Key_Left);
     Key(boardWidget, Qt::Key_Right);
     shots.push_back(Shot(window));  // a covered cell
@@ -115,15 +114,15 @@ int main(int argc, char** argv) {
     }
     twinlark::PressCellAsMouse(board, first);
     twinlark::PressCellAsMouse(board, second);
-    window.access().boardKeys().MoveTo(second);
+    window.boardKeys().MoveTo(second);
     Key(boardWidget, Qt::Key_Home);
     Key(boardWidget, Qt::Key_End);
-    window.access().boardKeys().MoveTo(second);
+    window.boardKeys().MoveTo(second);
     shots.push_back(Shot(window));
     int16_t lone = 1;
     while (window.game().state().ii[lone] || !board.cover(lone)->isVisible())
       ++lone;
-    window.access().boardKeys().MoveTo(lone);
+    window.boardKeys().MoveTo(lone);
     Key(boardWidget, Qt::Key_Space);
     shots.push_back(Shot(window));
     Key(boardWidget, Qt::Key_Space);  // nothing: the cell is open

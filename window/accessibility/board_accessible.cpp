@@ -6,6 +6,7 @@
 #include <QMetaObject>
 
 #include "assets/face_names.h"
+#include "window/accessibility/described.h"
 #include "window/board/cell_geometry.h"
 #include "window/board/cell_press.h"
 #include "window/board/cover.h"
@@ -241,14 +242,6 @@ void CellAccessible::doAction(const QString& actionName) {
 
 QStringList CellAccessible::keyBindingsForAction(const QString&) const {
   return {};
-}
-
-// Qt caches interfaces only while a reader is there; the query would build one otherwise.
-void ForgetAccessible(QObject* widget) {
-  if (!QAccessible::isActive())
-    return;
-  if (QAccessibleInterface* cached = QAccessible::queryAccessibleInterface(widget))
-    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(cached));
 }
 
 }  // namespace twinlark

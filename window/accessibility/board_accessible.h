@@ -97,8 +97,4 @@ class CellAccessible : public QAccessibleWidget {
   BoardAccessibility* access() const;
 };
 
-// Drops what the accessibility cache holds for widget, so that the next query builds the
-// interface that the factories give now.
-void ForgetAccessible(QObject* widget);
-
 }  // namespace twinlark

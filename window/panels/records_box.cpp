@@ -14,11 +14,11 @@ namespace twinlark {
 RecordsBox::RecordsBox(Panel& box)
     : highlight_(new Shape(QColor(0x40, 0x00, 0x00), QColor(0xFF, 0xC0, 0xC0), &box)) {
   highlight_->setObjectName(QStringLiteral("Shape2"));
-  highlight_->setGeometry(56, 40, 193, 17);
+  highlight_->setGeometry(56, kRecordRowTop, 193, 17);
 
   const auto& defaults = DefaultRecords();
   for (int row = 0; row < kRecordRows; ++row) {
-    const int top = 40 + 16 * row;
+    const int top = kRecordRowTop + kRecordRowStep * row;
     auto* name = new ElidedLabel(&box);
     name->setObjectName(QStringLiteral("rec_n_%1").arg(row));
     name->setGeometry(80, top, 121, 17);
@@ -39,6 +39,10 @@ RecordsBox::RecordsBox(Panel& box)
   // front and the bar behind matter.
   box.closeButton()->raise();
   highlight_->lower();
+}
+
+int RecordsBox::highlightedRow() const {
+  return (highlight_->y() - kRecordRowTop) / kRecordRowStep;
 }
 
 }  // namespace twinlark

@@ -12,8 +12,12 @@ class GameLabel;
 class Panel;
 class Shape;
 
-// The rows of records_box: row r shows the name rec_n(r) at (80, 40 + 16 r) and the time
-// rec_s(r) at (208, 40 + 16 r), beside its rank label (a name too long for its row is cut with
+// Row r of records_box lies at y = 40 + 16 r.
+inline constexpr int kRecordRowTop = 40;
+inline constexpr int kRecordRowStep = 16;
+
+// The rows of records_box: row r shows the name rec_n(r) at x = 80 and the time rec_s(r) at
+// x = 208, beside its rank label (a name too long for its row is cut with
 // "…" and shown whole as a tool tip); the highlight bar Shape2 lies behind
 // them all, shown at creation.
 class RecordsBox {
@@ -23,6 +27,8 @@ class RecordsBox {
   ElidedLabel& name(int row) const { return *names_[row]; }
   GameLabel& score(int row) const { return *scores_[row]; }
   Shape& highlight() const { return *highlight_; }
+  // The row that the highlight bar lies on.
+  int highlightedRow() const;
 
  private:
   std::array<ElidedLabel*, kRecordRows> names_{};

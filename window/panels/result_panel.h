@@ -25,6 +25,10 @@ class ResultPanel {
 
   QString Name() const;
   xpcmdbutton* recordsButton() const { return btn_rec_; }
+  NameBox* nameBox() const { return thename_; }
+  GameLabel& heading() const { return heading_; }
+  GameLabel& message() const { return message_; }
+  GameLabel& prompt() const { return prompt_; }
 
   static QString WonMessage(int16_t elapsed);
   static QString LostMessage();

@@ -28,6 +28,9 @@ class StatusBar : public QWidget {
   void SetTimeText(const QString& text);
   void SetProgressWidth(int16_t units);
 
+  Shape* progress() const { return progress_; }
+  GameLabel* thetime() const { return thetime_; }
+
  private:
   Shape* progress_;
   GameLabel* thetime_;

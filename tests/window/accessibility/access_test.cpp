@@ -9,7 +9,6 @@
 #include "assets/face_names.h"
 #include "tests/support/window_fixture.h"
 #include "window/accessibility/board_accessible.h"
-#include "window/accessibility/window_access.h"
 #include "window/keyboard/board_keys.h"
 #include "xpcmdbutton/xpcmdbutton.h"
 
@@ -178,7 +177,7 @@ TEST_F(AccessTest, CoveredCellsTellNothingOfTheirPictures) {
         continue;
       ++covered;
       // The focused cell alone reports the focus; move it away from the one looked at.
-      window().access().boardKeys().MoveTo(cell == 1 ? 2 : 1);
+      window().boardKeys().MoveTo(cell == 1 ? 2 : 1);
       const QString print = Fingerprint(Cell(cell), Place(cell));
       if (expected.isEmpty())
         expected = print;

@@ -5,7 +5,6 @@
 #include <QMenuBar>
 
 #include "tests/support/window_fixture.h"
-#include "window/accessibility/window_access.h"
 #include "window/board/board.h"
 #include "window/board/cover.h"
 #include "window/keyboard/board_keys.h"
@@ -43,7 +42,7 @@ class KeysTest : public WindowTest {
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(), true);
     QApplication::sendEvent(Focused(), &press);
   }
-  BoardKeys& Cursor() const { return window().access().boardKeys(); }
+  BoardKeys& Cursor() const { return window().boardKeys(); }
   bool FocusOn(const char* name) const { return Find(QString::fromUtf8(name)).hasFocus(); }
   bool Open(int16_t cell) const {
     return !Shown(QStringLiteral("img_cc_%1").arg(cell)) &&

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+class QObject;
 class QWidget;
 
 namespace twinlark {
@@ -21,7 +22,8 @@ struct Described {
   bool leaf = true;               // false: its child widgets are its children
 };
 
-// Gives widget that description until it goes or Undescribe; its interface is built afresh.
+// Gives widget that description until it goes or Undescribe; its interface is built afresh by
+// the window's factory (InstallWindowAccessible).
 void Describe(QWidget* widget, Described described);
 void Undescribe(QWidget* widget);
 
@@ -48,8 +50,11 @@ class DescribedAccessible : public QAccessibleWidget, public QAccessibleValueInt
   std::shared_ptr<const Described> described_;
 };
 
-// The interfaces of the window's own widgets: the board, its cells and every described element.
-// Installed once, before the first window is built.
-void InstallWindowAccessible();
+// Drops what the accessibility cache holds for widget, so that the next query builds the
+// interface that the factories give now.
+void ForgetAccessible(QObject* widget);
+
+// The description given to object, if any.
+std::shared_ptr<const Described> DescriptionOf(const QObject* object);
 
 }  // namespace twinlark

@@ -1,12 +1,8 @@
-#include "window/accessibility/panels_accessible.h"
+#include "window/accessibility/described.h"
 
 #include <QHash>
 #include <QWidget>
 #include <memory>
-
-#include "window/accessibility/board_accessible.h"
-#include "window/board/board.h"
-#include "window/board/cover.h"
 
 namespace twinlark {
 namespace {
@@ -17,21 +13,9 @@ QHash<const QObject*, std::shared_ptr<Described>>& Descriptions() {
   return descriptions;
 }
 
-QAccessibleInterface* WindowFactory(const QString& key, QObject* object) {
-  if (key == QLatin1String("twinlark::Board"))
-    return new BoardAccessible(static_cast<Board*>(object));
-  if (key == QLatin1String("twinlark::Cover"))
-    return new CellAccessible(static_cast<Cover*>(object));
-  const auto found = Descriptions().constFind(object);
-  if (found != Descriptions().constEnd() && object->isWidgetType())
-    return new DescribedAccessible(static_cast<QWidget*>(object), *found);
-  return nullptr;
-}
-
 }  // namespace
 
 void Describe(QWidget* widget, Described described) {
-  InstallWindowAccessible();
   Descriptions().insert(widget, std::make_shared<Described>(std::move(described)));
   QObject::connect(widget, &QObject::destroyed, [widget] { Descriptions().remove(widget); });
   ForgetAccessible(widget);
@@ -111,12 +95,16 @@ QVariant DescribedAccessible::minimumStepSize() const {
   return 0.0;
 }
 
-void InstallWindowAccessible() {
-  static const bool installed = [] {
-    QAccessible::installFactory(WindowFactory);
-    return true;
-  }();
-  Q_UNUSED(installed);
+std::shared_ptr<const Described> DescriptionOf(const QObject* object) {
+  return Descriptions().value(object);
+}
+
+// Qt caches interfaces only while a reader is there; the query would build one otherwise.
+void ForgetAccessible(QObject* widget) {
+  if (!QAccessible::isActive())
+    return;
+  if (QAccessibleInterface* cached = QAccessible::queryAccessibleInterface(widget))
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(cached));
 }
 
 }  // namespace twinlark

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <array>
+#include <functional>
+#include <vector>
+
+#include "window/accessibility/described.h"
+#include "window/panels/label_names.h"
+
+class QWidget;
+
+namespace twinlark {
+
+class Board;
+class BoardKeys;
+class FacePictures;
+class GameLabel;
+class OptionsPanel;
+class PanelStack;
+class RecordsBox;
+class ResultPanel;
+class StatusBar;
+struct GameState;
+
+// The elements of the window that a screen reader is told about, as the window built them.
+struct ReaderParts {
+  Board& board;
+  const FacePictures& faces;
+  const BoardKeys& boardKeys;
+  const GameState& game;
+  const PanelStack& panels;
+  const std::array<GameLabel*, kLabels>& labels;
+  OptionsPanel& options;
+  const ResultPanel& result;
+  const RecordsBox& records;
+  const StatusBar& status;
+  // Whether the records panel shows a new row (its highlight blinks).
+  std::function<bool()> newRecord;
+};
+
+// What every element of the window tells a screen reader: the board's cells, the options, the
+// status bar and the records rows. PanelsChanged, run after the focus has moved for a change of
+// the panels, tells a panel that has just been shown its news on the button with the focus.
+class WindowReader : public QObject {
+  Q_OBJECT
+
+ public:
+  WindowReader(ReaderParts parts, QObject* parent = nullptr);
+  ~WindowReader() override;
+
+  void PanelsChanged();
+  // "place, name, time" of records row r (0..9), as a screen reader reads it.
+  QString RowName(int row) const;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void Describe(QWidget* widget, Described described);
+  void DescribeElements();
+  void DescribeRecords();
+  int NewRow() const;
+  void TellResult();
+  void TellRecords();
+
+  ReaderParts parts_;
+  std::vector<QWidget*> described_;
+  std::array<bool, 4> shown_{};
+  std::array<QWidget*, 10> rows_{};
+  QWidget* progress_;
+};
+
+}  // namespace twinlark

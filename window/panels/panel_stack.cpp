@@ -1,0 +1,32 @@
+#include "window/panels/panel_stack.h"
+
+#include "window/panels/panel.h"
+
+namespace twinlark {
+
+PanelStack::PanelStack(const std::array<Panel*, 4>& panels, QObject* parent)
+    : QObject(parent), panels_(panels) {
+  for (Panel* panel : panels_)
+    panel->setVisible(panel->k() == kAboutBox);
+}
+
+bool PanelStack::shown(int16_t k) const {
+  return !panels_[k]->isHidden();
+}
+
+void PanelStack::Show(int16_t k) {
+  panels_[k]->show();
+  emit Changed();
+}
+
+void PanelStack::HideAll() {
+  for (Panel* panel : panels_)
+    panel->hide();
+  emit Changed();
+}
+
+void PanelStack::ControlsChanged() {
+  emit Changed();
+}
+
+}  // namespace twinlark
