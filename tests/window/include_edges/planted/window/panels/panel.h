@@ -1,0 +1,3 @@
+#pragma once
+
+#include "window/widgets/game_label.h"
