@@ -30,7 +30,6 @@
 #include "window/platform/frame_hints.h"
 #include "window/platform/ratio_watch.h"
 #include "window/platform/visibility_watch.h"
-#include "window/widgets/elided_label.h"
 #include "window/widgets/fonts.h"
 #include "window/widgets/game_label.h"
 #include "window/widgets/menu_bar.h"
@@ -44,10 +43,6 @@ namespace {
 
 constexpr int kClientWidth = 257;
 constexpr int kClientHeight = 242;
-
-int TimerIndex(Timer timer) {
-  return static_cast<int>(timer);
-}
 
 }  // namespace
 
@@ -281,98 +276,6 @@ BoardKeys& MainWindow::boardKeys() const {
 
 Cover& MainWindow::cover(int16_t cell) const {
   return *board_->cover(cell);
-}
-
-void MainWindow::ShowCover(int16_t cell, bool visible) {
-  board_->cover(cell)->setVisible(visible);
-}
-
-void MainWindow::ShowFace(int16_t cell, bool visible) {
-  board_->face(cell)->setVisible(visible);
-}
-
-// The faces are rendered at the first deal, not at start-up, and kept for every later deal.
-void MainWindow::SetFacePicture(int16_t cell, int16_t pair) {
-  faces_->Show(cell, pair);
-}
-
-void MainWindow::MarkFound(int16_t cell) {
-  faces_->MarkFound(cell);
-}
-
-void MainWindow::HidePanels() {
-  panels_->HideAll();
-}
-
-void MainWindow::SetTimerEnabled(Timer timer, bool enabled) {
-  engineTimers_[TimerIndex(timer)]->SetEnabled(enabled);
-}
-
-void MainWindow::DisableElements() {
-  NewG_->setEnabled(false);
-  Records_->setEnabled(false);
-  Options_->setEnabled(false);
-}
-
-void MainWindow::EnableElements() {
-  NewG_->setEnabled(true);
-  Records_->setEnabled(true);
-  Options_->setEnabled(true);
-}
-
-void MainWindow::GameOver(int16_t mode) {
-  result_->ShowOutcome(mode, game_.state().elapsed);
-  panels_->Show(kResultBox);
-  DisableElements();
-}
-
-void MainWindow::SetTimeText(const std::string& text) {
-  status_->SetTimeText(QString::fromStdString(text));
-}
-
-int16_t MainWindow::FullWidth() const {
-  return kProgressFullWidth;
-}
-
-void MainWindow::SetProgressWidth(int16_t width) {
-  status_->SetProgressWidth(width);
-}
-
-QString MainWindow::NameCaption(int row) const {
-  return recordsBox_->name(row).text();
-}
-
-void MainWindow::SetNameCaption(int row, const QString& caption) {
-  recordsBox_->name(row).SetCaption(caption);
-}
-
-QString MainWindow::ScoreCaption(int row) const {
-  return recordsBox_->score(row).text();
-}
-
-void MainWindow::SetScoreCaption(int row, const QString& caption) {
-  recordsBox_->score(row).setText(caption);
-}
-
-void MainWindow::SetHighlightTop(int16_t top) {
-  Shape& bar = recordsBox_->highlight();
-  bar.move(bar.x(), top);
-}
-
-bool MainWindow::HighlightVisible() const {
-  return !recordsBox_->highlight().isHidden();
-}
-
-void MainWindow::SetHighlightVisible(bool visible) {
-  recordsBox_->highlight().setVisible(visible);
-}
-
-void MainWindow::SetBlinkingEnabled(bool enabled) {
-  blinking_->SetEnabled(enabled);
-}
-
-void MainWindow::OpenRecords() {
-  RecordsClick();
 }
 
 void MainWindow::NewGClick() {
