@@ -12,7 +12,6 @@
 #include "xpcmdbutton/caption_label.h"
 #include "xpcmdbutton/focus_mark.h"
 #include "xpcmdbutton/input_codes.h"
-#include "xpcmdbutton/property_bag.h"
 #include "xpcmdbutton/stretch_copy.h"
 #include "xpcmdbutton/xpcmdbutton_accessible.h"
 
@@ -55,17 +54,6 @@ QFont GameFont() {
   return font;
 }
 
-QFont FontOf(const QVariant& value, const QFont& fallback) {
-  if (value.metaType().id() == QMetaType::QFont)
-    return value.value<QFont>();
-  if (value.metaType().id() == QMetaType::QString) {
-    QFont font;
-    if (font.fromString(value.toString()))
-      return font;
-  }
-  return fallback;
-}
-
 }  // namespace
 
 xpcmdbutton::xpcmdbutton(QWidget* parent)
@@ -91,38 +79,6 @@ xpcmdbutton::xpcmdbutton(QWidget* parent)
 }
 
 xpcmdbutton::~xpcmdbutton() = default;
-
-void xpcmdbutton::InitProperties(const QString& displayName, const QFont& hostFont) {
-  SetEnabled(true);
-  SetCaption(displayName);
-  SetFont(hostFont);
-}
-
-void xpcmdbutton::ReadProperties(const PropertyBag& bag, const QString& displayName,
-                                 const QFont& hostFont) {
-  state_ = bag.ReadProperty(QStringLiteral("State"), 0).toInt();
-  SetEnabled(bag.ReadProperty(QStringLiteral("Enabled"), true).toBool());
-  SetCaption(bag.ReadProperty(QStringLiteral("Caption"), displayName).toString());
-  SetFont(FontOf(bag.ReadProperty(QStringLiteral("Font"), hostFont), hostFont));
-}
-
-void xpcmdbutton::WriteProperties(PropertyBag& bag, const QString& displayName,
-                                  const QFont& hostFont) const {
-  bag.WriteProperty(QStringLiteral("State"), state_, 0);
-  bag.WriteProperty(QStringLiteral("Enabled"), Enabled(), true);
-  bag.WriteProperty(QStringLiteral("Caption"), Caption(), displayName);
-  bag.WriteProperty(QStringLiteral("Font"), storedFont_, hostFont);
-}
-
-int32_t xpcmdbutton::State() const {
-  return state_;
-}
-
-void xpcmdbutton::SetState(int32_t vNewValue) {
-  state_ = vNewValue;
-  emit PropertyChanged(QStringLiteral("State"));
-  DrawRestFace();
-}
 
 // The widget's own flag: a disabled host does not change what the button shows.
 bool xpcmdbutton::Enabled() const {
