@@ -24,35 +24,54 @@ NAMES_FILE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."
 PICTURES = [line.strip() for line in open(NAMES_FILE, encoding="utf-8") if line.strip()]
 PLACE = re.compile(r"^Ряд (\d), клетка (\d): (.*)$")
 
+# What the client waits for comes by events or shows in a state; these deadlines only end a wait
+# that would never come true, and are long because a loaded machine answers slowly.
+DEADLINE = 60.0
+
 heard = []
 
 
 def on_event(event):
-    try:
-        name = event.source.name
-    except Exception:  # the source may be gone already
-        name = ""
+    # A name change carries its new name, as a screen reader hears it; read later from the cell,
+    # it may already be the next one (the game covers a pair that does not match after 1 s).
+    if event.type == "object:property-change:accessible-name" and isinstance(event.any_data, str):
+        name = event.any_data
+    else:
+        try:
+            name = event.source.name
+        except Exception:  # the source may be gone already
+            name = ""
     heard.append((event.type, name, event.detail1))
 
 
-def pump(seconds):
-    """Lets the events in for a while."""
-    end = time.monotonic() + seconds
+def pump():
+    """Lets in the events that have come, and waits a little for more."""
     context = GLib.MainContext.default()
-    while time.monotonic() < end:
-        while context.iteration(False):
-            pass
-        time.sleep(0.02)
+    while context.iteration(False):
+        pass
+    time.sleep(0.02)
 
 
-def wait_for(what, test, seconds=20.0):
+def wait_until(test, seconds=DEADLINE):
+    """The first true value of test(), pumping the events meanwhile; None at the deadline."""
     end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        pump(0.05)
+    while True:
+        pump()
         value = test()
-        if value:
-            return value
-    fail("no " + what + " within %.0f s" % seconds)
+        if value or time.monotonic() > end:
+            return value or None
+
+
+def wait_for(what, test, seconds=DEADLINE):
+    value = wait_until(test, seconds)
+    if value is None:
+        fail("no " + what + " within %.0f s" % seconds)
+    return value
+
+
+def heard_since(mark, test):
+    """Whether an event heard after heard[:mark] passes test(type, name, detail1)."""
+    return any(test(*event) for event in heard[mark:])
 
 
 failures = []
@@ -121,7 +140,6 @@ def window_id():
 def key(window, *names):
     subprocess.run(["xdotool", "windowfocus", "--sync", window], check=False)
     subprocess.run(["xdotool", "key", "--delay", "60", *names], check=True)
-    pump(0.4)
 
 
 def registered_events():
@@ -147,11 +165,7 @@ LISTENED = ("object:property-change:accessible-name", "object:state-changed:focu
             "object:property-change:accessible-value")
 for attempt in range(3):
     pyatspi.Registry.registerEventListener(on_event, *LISTENED)
-    end = time.monotonic() + 5.0
-    while "Object:PropertyChange:AccessibleName" not in registered_events() and \
-            time.monotonic() < end:
-        pump(0.1)
-    if "Object:PropertyChange:AccessibleName" in registered_events():
+    if wait_until(lambda: "Object:PropertyChange:AccessibleName" in registered_events(), 10.0):
         break
     pyatspi.Registry.deregisterEventListener(on_event, *LISTENED)
 else:
@@ -174,7 +188,7 @@ window = wait_for("the game's X window", window_id)
 # No window manager: the client gives the window the X focus, as a desktop would.
 subprocess.run(["xdotool", "windowfocus", "--sync", window], check=False)
 wait_for("\"Играть >\" to have the focus",
-         lambda: states(play).contains(pyatspi.STATE_FOCUSED), 5.0)
+         lambda: states(play).contains(pyatspi.STATE_FOCUSED))
 board = find(frame, lambda n: n.name == "Игровое поле")
 if board is None:
     fail("no board \"Игровое поле\"")
@@ -183,7 +197,7 @@ check(board.childCount == 56, "the board holds %d cells" % board.childCount)
 press(play)
 # The opening sweep covers the cells one by one, 10 ms apart.
 wait_for("the end of the sweep", lambda: all(
-    c.name.endswith(": закрыта") for c in cells(board)), 10.0)
+    c.name.endswith(": закрыта") for c in cells(board)))
 for index, cell in enumerate(cells(board)):
     row, column = index // 8 + 1, index % 8 + 1
     check(cell.name == "Ряд %d, клетка %d: закрыта" % (row, column), "cell %d reads %r" %
@@ -196,48 +210,74 @@ shared = {tuple(sorted(int(s) for s in c.getState().getStates() if s != pyatspi.
 check(len(shared) == 1, "covered cells share their states: %r" % shared)
 
 
-def opened(cell):
-    match = PLACE.match(cell.name)
-    return match is not None and match.group(3) != "закрыта" and \
-        match.group(3).split(",")[0] in PICTURES
+def shown(name):
+    """The picture a cell's name says it shows, or None while it is covered."""
+    match = PLACE.match(name)
+    if match is None or match.group(3) == "закрыта":
+        return None
+    picture = match.group(3).split(",")[0]
+    return picture if picture in PICTURES else None
+
+
+def place(index):
+    return "Ряд %d, клетка %d: " % (index // 8 + 1, index % 8 + 1)
+
+
+def opening(index, mark):
+    """The picture cell index shows, from the name change heard since heard[:mark] or, if that
+    was missed, from its name now."""
+    for t, n, _ in heard[mark:]:
+        if t == "object:property-change:accessible-name" and n.startswith(place(index)) and \
+                shown(n) is not None:
+            return shown(n)
+    return shown(board.getChildAtIndex(index).name)
+
+
+def press_open(index):
+    """Presses cell index and returns the picture it opens on. Waits for the name change the
+    press brings, so that a pair covered again by the game's timer cannot hide it."""
+    mark = len(heard)
+    press(board.getChildAtIndex(index))
+    return wait_for("cell %d to open" % (index + 1), lambda: opening(index, mark))
 
 
 # Two cells by their press actions.
 heard.clear()
 first, second = cells(board)[0], cells(board)[1]
-press(first)
-wait_for("cell 1 to open", lambda: opened(first), 5.0)
-press(second)
-wait_for("cell 2 to open", lambda: opened(second), 5.0)
-pump(0.3)
-check(any(t == "object:property-change:accessible-name" and n == first.name for t, n, _ in heard)
-      or any(t == "object:property-change:accessible-name" and n.startswith("Ряд 1, клетка 1")
-             for t, n, _ in heard), "a name change was heard for cell 1: %r" % heard[:6])
-same = first.name.split(": ")[1].split(",")[0] == second.name.split(": ")[1].split(",")[0]
-if same:
-    check(first.name.endswith(", пара найдена"), "a found pair says so: %r" % first.name)
+picture1 = press_open(0)
+picture2 = press_open(1)
+check(heard_since(0, lambda t, n, _: t == "object:property-change:accessible-name" and
+                  n.startswith("Ряд 1, клетка 1")),
+      "a name change was heard for cell 1: %r" % heard[:6])
+if picture1 == picture2:
+    check(wait_until(lambda: first.name.endswith(", пара найдена")),
+          "a found pair says so: %r" % first.name)
 else:
     # A pair that does not match is covered again after a second.
     wait_for("the pair to be covered again", lambda: first.name.endswith(": закрыта") and
-             second.name.endswith(": закрыта"), 5.0)
+             second.name.endswith(": закрыта"))
 
 # Two cells by keys: the cursor starts at cell 1.
 heard.clear()
 key(window, "Down")
 cell9 = cells(board)[8]
-check(states(cell9).contains(pyatspi.STATE_FOCUSED), "the cursor's cell 9 is focused")
-check(any(t.startswith("object:state-changed:focused") and n.startswith("Ряд 2, клетка 1:")
-          and d == 1 for t, n, d in heard), "a focus event for cell 9 was heard: %r" % heard)
+check(wait_until(lambda: states(cell9).contains(pyatspi.STATE_FOCUSED)),
+      "the cursor's cell 9 is focused")
+check(wait_until(lambda: heard_since(0, lambda t, n, d: t.startswith(
+    "object:state-changed:focused") and n.startswith("Ряд 2, клетка 1:") and d == 1)),
+      "a focus event for cell 9 was heard: %r" % heard)
+mark = len(heard)
 key(window, "space")
-wait_for("cell 9 to open by Space", lambda: opened(cell9), 5.0)
+wait_for("cell 9 to open by Space", lambda: opening(8, mark))
+mark = len(heard)
 key(window, "Right", "Return")
 cell10 = cells(board)[9]
-wait_for("cell 10 to open by Enter", lambda: opened(cell10), 5.0)
-check(states(cell10).contains(pyatspi.STATE_FOCUSED), "the cursor's cell 10 is focused")
+wait_for("cell 10 to open by Enter", lambda: opening(9, mark))
+check(wait_until(lambda: states(cell10).contains(pyatspi.STATE_FOCUSED)),
+      "the cursor's cell 10 is focused")
 check(not states(cell9).contains(pyatspi.STATE_FOCUSED), "cell 9 lost the focus")
-pump(0.3)
-check(any(t == "object:property-change:accessible-name" and n.startswith("Ряд 2, клетка 2:")
-          for t, n, _ in heard), "a name change was heard for cell 10")
+check(heard_since(mark, lambda t, n, _: t == "object:property-change:accessible-name" and
+                  n.startswith("Ряд 2, клетка 2:")), "a name change was heard for cell 10")
 
 # Every covered cell still says only its place.
 for index, cell in enumerate(cells(board)):
@@ -259,15 +299,7 @@ check(seconds is not None, "the status bar's seconds are read")
 # their names tell, remembering the pictures seen.
 # A pair that does not match is covered again after a second: every cell is covered or found.
 wait_for("the pair of cells 9 and 10 to settle", lambda: all(
-    c.name.endswith(": закрыта") or c.name.endswith(", пара найдена") for c in cells(board)), 5.0)
-
-
-def picture(cell):
-    return PLACE.match(cell.name).group(3).split(",")[0]
-
-
-def covered(cell):
-    return cell.name.endswith(": закрыта")
+    c.name.endswith(": закрыта") or c.name.endswith(", пара найдена") for c in cells(board)))
 
 
 board_cells = cells(board)
@@ -282,17 +314,9 @@ presses = 0
 
 def open_cell(index):
     global pending, presses
-    press(board_cells[index])
     presses += 1
     pending = set()
-    end = time.monotonic() + 5.0
-    while covered(board_cells[index]):
-        pump(0.05)
-        if time.monotonic() > end:
-            fail("cell %d did not open: %r; open: %r" % (
-                index + 1, board_cells[index].name,
-                [c.name for c in board_cells if not covered(c)]))
-    return picture(board_cells[index])
+    return press_open(index)
 
 
 def lost_track():
@@ -334,19 +358,20 @@ while len(done) < len(board_cells):
     else:
         seen[x], seen[z] = p, q
         pending = {x, z}
-pump(0.3)
-check(any(t == "object:property-change:accessible-name" and n.endswith(", пара найдена")
-          for t, n, _ in heard), "a found pair was heard")
+check(wait_until(lambda: heard_since(0, lambda t, n, _: t ==
+                                     "object:property-change:accessible-name" and
+                                     n.endswith(", пара найдена"))), "a found pair was heard")
 
 # The closing sweep, then the result panel with its news on the focused "Рекорды".
 records = wait_for("\"Рекорды\" with the focus", lambda: find(
     frame, lambda n: n.getRole() == pyatspi.ROLE_PUSH_BUTTON and n.name == "Рекорды" and
-    n.getState().contains(pyatspi.STATE_FOCUSED)), 10.0)
+    n.getState().contains(pyatspi.STATE_FOCUSED)))
 check("Ваше время: " in records.get_description(), "the result's message is on the button: %r" %
       records.get_description())
-pump(0.3)
-check(any(t == "object:property-change:accessible-name" and n.startswith("Примите поздравления")
-          for t, n, _ in heard), "the result's message was heard")
+check(wait_until(lambda: heard_since(0, lambda t, n, _: t ==
+                                     "object:property-change:accessible-name" and
+                                     n.startswith("Примите поздравления"))),
+      "the result's message was heard")
 name_box = find(frame, lambda n: n.getRole() == pyatspi.ROLE_TEXT and
                 n.name == "Введите Ваше имя:")
 if name_box is None:
@@ -358,7 +383,7 @@ heard.clear()
 press(records)
 close = wait_for("\"Закрыть\" with the focus", lambda: find(
     frame, lambda n: n.getRole() == pyatspi.ROLE_PUSH_BUTTON and n.name == "Закрыть" and
-    n.getState().contains(pyatspi.STATE_FOCUSED)), 5.0)
+    n.getState().contains(pyatspi.STATE_FOCUSED)))
 table = find(frame, lambda n: n.getRole() == pyatspi.ROLE_LIST and n.name == "Таблица рекордов")
 if table is None:
     fail("no records list")
@@ -369,19 +394,19 @@ check(len(new_rows) == 1 and ", Слушатель, " in new_rows[0], "the new r
 check(all(re.match(r"^\d+, .*, \d+", r) for r in rows), "rows read place, name, time")
 check(close.get_description() == new_rows[0] if new_rows else False,
       "the new row is on \"Закрыть\": %r" % close.get_description())
-pump(0.3)
-check(any(t == "object:property-change:accessible-name" and n.endswith(", новый рекорд")
-          for t, n, _ in heard), "the new row was heard")
+check(wait_until(lambda: heard_since(0, lambda t, n, _: t ==
+                                     "object:property-change:accessible-name" and
+                                     n.endswith(", новый рекорд"))), "the new row was heard")
 press(close)
-wait_for("the next deal", lambda: all(c.name.endswith(": закрыта") for c in cells(board)), 10.0)
+wait_for("the next deal", lambda: all(c.name.endswith(": закрыта") for c in cells(board)))
 
 # The Quit key closes the window as its close box does, storing the settings.
 key(window, "ctrl+q")
 store = os.path.join(CONFIG_HOME, "Kestavon", "Twinlark.conf")
-wait_for("the settings to be stored", lambda: os.path.exists(store), 10.0)
+wait_for("the settings to be stored", lambda: os.path.exists(store))
 check("CellShell=" in open(store, encoding="utf-8").read(), "the store holds CellShell")
 try:
-    game.wait(10.0)
+    game.wait(DEADLINE)
 except subprocess.TimeoutExpired:
     check(False, "the game ended after the Quit key")
 

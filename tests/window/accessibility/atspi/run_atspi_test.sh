@@ -35,19 +35,26 @@ pids+=($!)
 # Xvfb picks a free display itself and writes its number.
 Xvfb -displayfd 5 -nolisten tcp -screen 0 800x600x24 5>"$work/display" >/dev/null 2>&1 &
 pids+=($!)
-for _ in $(seq 100); do
+for _ in $(seq 300); do
   [ -s "$work/display" ] && break
   sleep 0.1
 done
 [ -s "$work/display" ] || { echo "atspi: Xvfb gave no display" >&2; exit 1; }
 export DISPLAY=":$(tr -d '[:space:]' <"$work/display")"
 
-# Wait until the accessibility bus answers, so that the game finds it at start.
-for _ in $(seq 100); do
-  dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
-    >/dev/null 2>&1 && break
+# Wait until the launcher holds its name, so that the game finds the accessibility bus at start.
+# Asked of the session bus itself: a call to org.a11y.Bus before the launcher holds the name would
+# have the bus start a second launcher, and the first would then end.
+owned() {
+  dbus-send --session --print-reply --reply-timeout=2000 --dest=org.freedesktop.DBus \
+    /org/freedesktop/DBus org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null |
+    grep -q "boolean true"
+}
+for _ in $(seq 300); do
+  owned && break
   sleep 0.1
 done
+owned || { echo "atspi: the accessibility bus launcher holds no name" >&2; exit 1; }
 
 # The client starts the game itself, once it listens.
 /usr/bin/python3 "$client" "$game" "$XDG_CONFIG_HOME"
