@@ -1,19 +1,18 @@
 #pragma once
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
+#include <QTest>
 
+#include "tests/support/idle_loop.h"
 #include "window/main_window.h"
 
 namespace twinlark::testing {
 
 // Runs the event loop until the shown window has drawn its first frame and done what follows
-// it (the window icon comes last of all); false if that takes more than five seconds.
+// it: the window icon comes last of all, then the loop is idle. False if that has not come
+// within 30 seconds, long enough for a loaded machine and a sanitizer build.
 inline bool WaitForFirstFrame(MainWindow& window) {
-  const QDeadlineTimer deadline(5000);
-  while (window.windowIcon().isNull() && !deadline.hasExpired())
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-  return !window.windowIcon().isNull();
+  return QTest::qWaitFor([&window] { return !window.windowIcon().isNull(); }, 30000) &&
+         ProcessUntilIdle();
 }
 
 }  // namespace twinlark::testing

@@ -7,6 +7,7 @@
 #include <QToolButton>
 
 #include "assets/artwork.h"
+#include "tests/support/idle_loop.h"
 #include "tests/support/window_fixture.h"
 #include "window/panels/status_bar.h"
 #include "window/widgets/elided_label.h"
@@ -80,8 +81,8 @@ TEST_F(StartTest, FirstStartStoresItsTableAfterTheFirstFrame) {
     EXPECT_EQ(Stored("SName0"), "Тим Верес");
 
     Store("SName0", QStringLiteral("Другой"));
-    w.update();
-    QTest::qWait(50);
+    w.repaint();
+    ASSERT_TRUE(ProcessUntilIdle());
     EXPECT_EQ(Stored("SName0"), "Другой") << "a later frame stored the table again";
   }
   Store("SName0", QString());
@@ -90,7 +91,7 @@ TEST_F(StartTest, FirstStartStoresItsTableAfterTheFirstFrame) {
         timers_, [] {}, [](const QUrl&) {});
     gone.show();
   }
-  QTest::qWait(50);
+  ASSERT_TRUE(ProcessUntilIdle());
   EXPECT_EQ(Stored("SName0"), "");
 }
 

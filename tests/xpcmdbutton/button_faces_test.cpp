@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/idle_loop.h"
 #include "tests/xpcmdbutton/button_fixture.h"
 
 namespace twinlark::testing {
@@ -273,7 +274,7 @@ class ButtonWatch : public ::testing::Test {
     const auto counting = QObject::connect(f.Timer1(), &QTimer::timeout, [&] { ++ticks; });
     EXPECT_TRUE(QTest::qWaitFor([&] { return ticks >= 3 || !f.Timer1()->isActive(); }, 10000));
     QObject::disconnect(counting);
-    QTest::qWait(20);
+    EXPECT_TRUE(ProcessUntilIdle());
   }
   ButtonFixture f;
 };
@@ -343,7 +344,7 @@ TEST(ButtonWatchHidden, HidingEndsTheWatchAndTheNextMoveArmsItAgain) {
     g.log.clear();
     which(*g.button)->hide();
     EXPECT_FALSE(g.Timer1()->isActive());
-    QTest::qWait(50);
+    ASSERT_TRUE(ProcessUntilIdle());
     EXPECT_TRUE(g.log.empty());
     which(*g.button)->show();
     QApplication::processEvents();

@@ -19,20 +19,29 @@ class UnseenTimerTest : public ::testing::Test {
   int ticks = 0;
 };
 
+// While a seen timer of the same period ticks five times, however slowly the machine runs
+// them, the unseen one ticks none.
 TEST_F(UnseenTimerTest, UnseenTimerTicksNothingAndStaysEnabled) {
+  int seenTicks = 0;
+  const auto seen = timers.Make(QStringLiteral("wait"), 20, [&seenTicks] { ++seenTicks; });
+  const auto fiveSeenTicks = [&] {
+    const int from = seenTicks;
+    return QTest::qWaitFor([&] { return seenTicks >= from + 5; }, 30000);
+  };
+  seen->SetEnabled(true);
   const auto timer = timers.Make(QStringLiteral("blinking"), 20, [this] { ++ticks; });
   timer->SetUnseen(true);
   timer->SetEnabled(true);
-  QTest::qWait(100);
+  ASSERT_TRUE(fiveSeenTicks());
   EXPECT_EQ(ticks, 0);
   EXPECT_TRUE(timer->Enabled());
 
   timer->SetUnseen(false);
-  EXPECT_TRUE(QTest::qWaitFor([this] { return ticks >= 2; }, 5000));
+  EXPECT_TRUE(QTest::qWaitFor([this] { return ticks >= 2; }, 30000));
   timer->SetUnseen(true);
-  const int seen = ticks;
-  QTest::qWait(100);
-  EXPECT_EQ(ticks, seen);
+  const int before = ticks;
+  ASSERT_TRUE(fiveSeenTicks());
+  EXPECT_EQ(ticks, before);
 }
 
 // Seen again, the timer has ticked as often as it would have since its enabling, but only an

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "tests/support/idle_loop.h"
 #include "tests/support/window_fixture.h"
 
 namespace twinlark::testing {
@@ -46,7 +47,7 @@ TEST_F(FrameHintsTest, FixedWindowAsksForMoveAndCloseOnly) {
   ASSERT_EQ(QGuiApplication::platformName(), u"xcb");
   MainWindow& w = Open();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-  QTest::qWait(50);
+  ASSERT_TRUE(ProcessUntilIdle());
   const std::vector<uint32_t> hints = MotifHints(w.winId());
   ASSERT_EQ(hints.size(), 5u);
   constexpr uint32_t functions = 1u << 0, decorations = 1u << 1;
