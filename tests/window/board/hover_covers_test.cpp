@@ -79,17 +79,22 @@ TEST_F(HoverTest, StartUpGivesEveryCoverTheNormalPicture) {
 }
 
 TEST_F(HoverTest, PointerPictureFollowsTheMoveAndRepaintsOnlyTheCoversItChanges) {
-  EXPECT_EQ(MoveTo(Over(5)), (std::set<int>{5}));
-  ExpectLook(0, 5);
-  EXPECT_EQ(MoveTo(Over(5, {20, 3})), (std::set<int>{})) << "a move within a cover";
-  EXPECT_EQ(MoveTo(Over(6)), (std::set<int>{5, 6}));
-  ExpectLook(0, 6);
-  EXPECT_EQ(MoveTo(Over(9)), (std::set<int>{})) << "over the face of cell 9";
-  ExpectLook(0, 6);
-  EXPECT_EQ(MoveTo({10, 240}), (std::set<int>{})) << "below the board";
-  ExpectLook(0, 6);
-  EXPECT_EQ(MoveTo(Over(56)), (std::set<int>{6, 56}));
-  ExpectLook(0, 56);
+  struct Step {
+    const char* what;
+    QPoint where;
+    std::set<int> painted;
+    int under;  // the cover with the pointer picture after the move
+  };
+  const Step steps[] = {
+      {"onto cover 5", Over(5), {5}, 5},     {"within cover 5", Over(5, {20, 3}), {}, 5},
+      {"onto cover 6", Over(6), {5, 6}, 6},  {"over the face of cell 9", Over(9), {}, 6},
+      {"below the board", {10, 240}, {}, 6}, {"onto the last cover", Over(56), {6, 56}, 56},
+  };
+  for (const auto& s : steps) {
+    SCOPED_TRACE(s.what);
+    EXPECT_EQ(MoveTo(s.where), s.painted);
+    ExpectLook(0, s.under);
+  }
 }
 
 TEST_F(HoverTest, NewStyleShowsOnAllCoversAtTheNextMove) {

@@ -61,7 +61,10 @@ class HoverWindowTest : public WindowTest {
   PaintLog paints_;
 };
 
-TEST_F(HoverWindowTest, CoverFiveThenSixThenAFace) {
+// How the pointer picture follows a move is the hover's own test; here the hover is wired to the
+// real board: its covers with the game's pictures, the faces above them, the status bar beside
+// them, and the style the options panel chooses.
+TEST_F(HoverWindowTest, PointerPictureFollowsThePointerOverTheRealBoardInTheChosenStyle) {
   StartPlaying();
   const int16_t opened = CellsOf(1).first;
   const int16_t five = opened == 5 || opened == 6 ? 12 : 5;
@@ -71,29 +74,24 @@ TEST_F(HoverWindowTest, CoverFiveThenSixThenAFace) {
   paints_.cells.clear();
   EXPECT_EQ(MoveOver(five), (std::set<int>{five}));
   ExpectCovers(0, five);
-  EXPECT_EQ(MoveOver(five, {20, 25}), (std::set<int>{})) << "a move within the cover";
   EXPECT_EQ(MoveOver(six), (std::set<int>{five, six}));
   ExpectCovers(0, six);
   EXPECT_EQ(MoveOnto(QStringLiteral("img_co_%1").arg(opened)), (std::set<int>{}));
-  ExpectCovers(0, six);
   EXPECT_EQ(MoveOnto(QStringLiteral("thetime")), (std::set<int>{}));
   ExpectCovers(0, six);
-}
 
-TEST_F(HoverWindowTest, StyleOneShowsOnAllCoversAtTheNextMoveAfterClosing) {
-  StartPlaying();
-  MoveOver(5);
   ClickMenu(QStringLiteral("Options"));
   Click(QStringLiteral("cell_1"));
   EXPECT_EQ(game().cellShell(), 1);
-  EXPECT_EQ(Find(QStringLiteral("cellselect")).pos(), QPoint(184, 56));
   Click(QStringLiteral("btn_cls_2"));
   QApplication::processEvents();
   paints_.cells.clear();
-  ExpectCovers(0, 5);
-  EXPECT_EQ(MoveOver(7), AllCells());
-  ExpectCovers(1, 7);
-  EXPECT_EQ(MoveOver(8), (std::set<int>{7, 8}));
+  ExpectCovers(0, six);
+  std::set<int> covered = AllCells();
+  covered.erase(opened);
+  const int16_t other = opened == 7 ? 14 : 7;
+  EXPECT_EQ(MoveOver(other), covered);
+  ExpectCovers(1, other);
 }
 
 TEST_F(HoverWindowTest, MovesWhileThePanelIsOpenChangeNoCover) {

@@ -33,30 +33,29 @@ class HeadingsWindowTest : public WindowTest {
   }
 };
 
-TEST_F(HeadingsWindowTest, SevenClicksOnTheAboutHeadingComeBackToTheTitle) {
+// The cycles themselves are the headings' own test; here each heading of the real window starts
+// where the window puts it and takes the next caption of its cycle on a click.
+TEST_F(HeadingsWindowTest, HeadingsOfTheAboutOptionsAndRecordsPanelsTurnOnAClick) {
   Open();
-  EXPECT_EQ(
-      ClickCaptions(QStringLiteral("lbl_0"), 7),
-      Texts({u"O Kestavon Twinlark", u"Добро пожаловать!!!", u"Здрасте...", u"Привет, странник!",
-             u"Приветствую!!!", u"Игра начинается...", u"Kestavon Twinlark"}));
-}
-
-TEST_F(HeadingsWindowTest, OptionsHeadingNeverReturnsToItsFirstCaption) {
-  Open();
+  EXPECT_EQ(Text(QStringLiteral("lbl_0")), u"Kestavon Twinlark");
+  EXPECT_EQ(ClickCaptions(QStringLiteral("lbl_0"), 1), Texts({u"O Kestavon Twinlark"}));
   DealFromAbout();
   ClickMenu(QStringLiteral("Options"));
-  EXPECT_EQ(ClickCaptions(QStringLiteral("lbl_12"), 5),
-            Texts({u"Настройки игры", u"Опции игры", u"Установки игры", u"Настройки игры",
-                   u"Опции игры"}));
+  EXPECT_EQ(Text(QStringLiteral("lbl_12")), u"Параметры игры");
+  EXPECT_EQ(ClickCaptions(QStringLiteral("lbl_12"), 1), Texts({u"Настройки игры"}));
+  Click(QStringLiteral("btn_cls_2"));
+  ClickMenu(QStringLiteral("Records"));
+  EXPECT_EQ(Text(QStringLiteral("lbl_16")), u"Лучшие из лучших");
+  EXPECT_EQ(ClickCaptions(QStringLiteral("lbl_16"), 1), Texts({u"Самые лучшие"}));
 }
 
 TEST_F(HeadingsWindowTest, ResultHeadingRunsTheCycleOfItsOutcomeFromItsStartAfterEveryGame) {
   Store("Time", QStringLiteral("60"));
   Open();
   LoseGame();
-  EXPECT_EQ(ClickCaptions(QStringLiteral("lbl_9"), 5),
-            Texts({u"Игра проиграна...", u"Время вышло!!!", u"Попробуйте выиграть!!!",
-                   u"Вы проиграли...", u"Игра проиграна..."}));
+  EXPECT_EQ(Text(QStringLiteral("lbl_9")), u"Вы проиграли...");
+  EXPECT_EQ(ClickCaptions(QStringLiteral("lbl_9"), 2),
+            Texts({u"Игра проиграна...", u"Время вышло!!!"}));
   Click(QStringLiteral("btn_cls_1"));
   RunSweep("starting");
   Tick("timer", 61);
@@ -66,8 +65,7 @@ TEST_F(HeadingsWindowTest, ResultHeadingRunsTheCycleOfItsOutcomeFromItsStartAfte
   RunSweep("starting");
   WinGame();
   EXPECT_EQ(Text(QStringLiteral("lbl_9")), u"Вы победили!!!");
-  EXPECT_EQ(ClickCaptions(QStringLiteral("lbl_9"), 3),
-            Texts({u"Победитель!!!", u"Поздравляю!!!", u"Вы победили!!!"}));
+  EXPECT_EQ(ClickCaptions(QStringLiteral("lbl_9"), 1), Texts({u"Победитель!!!"}));
 }
 
 TEST_F(HeadingsWindowTest, RecordsHeadingKeepsItsCaptionAcrossClosingAndReopening) {

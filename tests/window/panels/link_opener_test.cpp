@@ -51,21 +51,16 @@ class LinkTest : public ::testing::Test {
   std::vector<QUrl> opened_;
 };
 
-TEST_F(LinkTest, ClickOnTheLinkOpensWhatItsCaptionReads) {
+// The link opens what its caption reads at the click, not at the start; the caption as the
+// about panel starts with is opened by the window's own test, and the other labels' clicks are
+// the headings' test.
+TEST_F(LinkTest, LeftClickOnTheLinkOpensWhatItsCaptionReadsThen) {
+  labels_[3]->setText(QStringLiteral("http://example.org/other"));
+  QTest::mouseClick(labels_[3], Qt::RightButton);
+  EXPECT_TRUE(opened_.empty()) << "only the left button clicks";
   QTest::mouseClick(labels_[3], Qt::LeftButton);
   ASSERT_EQ(opened_.size(), 1u);
-  EXPECT_EQ(opened_[0], QUrl(QStringLiteral("https://www.example.org/twinlark")));
-  labels_[3]->setText(QStringLiteral("http://example.org/other"));
-  QTest::mouseClick(labels_[3], Qt::LeftButton);
-  ASSERT_EQ(opened_.size(), 2u);
-  EXPECT_EQ(opened_[1], QUrl(QStringLiteral("http://example.org/other")));
-}
-
-TEST_F(LinkTest, OtherLabelsOfThePanelOpenNothing) {
-  for (int i : {0, 1, 2, 4})
-    QTest::mouseClick(labels_[i], Qt::LeftButton);
-  QTest::mouseClick(labels_[3], Qt::RightButton);
-  EXPECT_TRUE(opened_.empty());
+  EXPECT_EQ(opened_[0], QUrl(QStringLiteral("http://example.org/other")));
 }
 
 }  // namespace

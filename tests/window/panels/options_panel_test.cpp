@@ -133,20 +133,12 @@ TEST_F(OptionsPanelTest, StoredStyleIsFramedAndAnUnknownOneFallsBackToStyleZero)
   }
 }
 
+// The minutes of every limit are the text's own test; here the panel writes them and keeps the
+// stored limit, a fraction of a minute included.
 TEST_F(OptionsPanelTest, StoredLimitIsWrittenInMinutesAndKept) {
-  struct Stored {
-    int16_t limit;
-    const char16_t* text;
-  };
-  const Stored cases[] = {{300, u"5"},  {0, u"0"},    {540, u"9"},  {90, u"1.5"},
-                          {30, u"0.5"}, {-60, u"-1"}, {1200, u"20"}};
-  for (const auto& c : cases) {
-    StartUp(c.limit, 0);
-    EXPECT_EQ(box_->text(), QString::fromUtf16(c.text)) << c.limit;
-    EXPECT_EQ(timeLimit_, c.limit);
-    panel_.reset();
-    qDeleteAll(paramBox_.findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
-  }
+  StartUp(90, 0);
+  EXPECT_EQ(box_->text(), u"1.5");
+  EXPECT_EQ(timeLimit_, 90);
 }
 
 TEST_F(OptionsPanelTest, TypedDigitReplacesTheWholeText) {

@@ -23,26 +23,25 @@ class OptionsWindowTest : public WindowTest {
   QPoint Frame() const { return Find(QStringLiteral("cellselect")).pos(); }
 };
 
-TEST_F(OptionsWindowTest, StartUpFramesTheStoredStyleAndWritesTheStoredLimit) {
+// Start-up reads the stored limit and style, as numbers or nothing.
+TEST_F(OptionsWindowTest, StartUpKeepsTheStoredLimitAndFramesTheStoredStyle) {
   struct StoredCase {
     const char* time;
     const char* shell;
-    const char16_t* text;
     int16_t limit;
     int16_t style;
     QPoint frame;
   };
   const StoredCase cases[] = {
-      {"300", "1", u"5", 300, 1, {184, 56}}, {"", "", u"0", 0, 0, {56, 56}},
-      {"90", "2", u"1.5", 90, 2, {120, 56}}, {"-60", "3", u"-1", -60, 0, {56, 56}},
-      {"540", "-1", u"9", 540, 0, {56, 56}},
+      {"300", "1", 300, 1, {184, 56}}, {"", "", 0, 0, {56, 56}},
+      {"90", "2", 90, 2, {120, 56}},   {"-60", "3", -60, 0, {56, 56}},
+      {"540", "-1", 540, 0, {56, 56}},
   };
   for (const auto& c : cases) {
     // An empty value counts as nothing stored.
     Store("Time", QString::fromLatin1(c.time));
     Store("CellShell", QString::fromLatin1(c.shell));
     Open();
-    EXPECT_EQ(Box().text(), QString::fromUtf16(c.text)) << c.time;
     EXPECT_EQ(game().timeLimit(), c.limit) << c.time;
     EXPECT_EQ(game().cellShell(), c.style) << c.shell;
     EXPECT_EQ(Frame(), c.frame) << c.shell;
@@ -50,6 +49,13 @@ TEST_F(OptionsWindowTest, StartUpFramesTheStoredStyleAndWritesTheStoredLimit) {
     EXPECT_EQ(Stored("Time"), QString::number(c.limit))
         << "the close box stores what start-up kept";
   }
+}
+
+// The minutes of every limit are the text's own test; here start-up writes them in the box.
+TEST_F(OptionsWindowTest, StartUpWritesTheStoredLimitInMinutes) {
+  Store("Time", QStringLiteral("90"));
+  Open();
+  EXPECT_EQ(Box().text(), u"1.5");
 }
 
 TEST_F(OptionsWindowTest, PanelHoldsItsElementsFrontToBack) {
