@@ -4,7 +4,6 @@
 
 #include "persistence/records.h"
 #include "tests/support/window_fixture.h"
-#include "window/panels/result_panel.h"
 #include "xpcmdbutton/xpcmdbutton.h"
 
 namespace twinlark::testing {
@@ -45,8 +44,9 @@ TEST_F(ResultTest, LostTimedGameOffersPlayAgain) {
   Tick("timer");
   EXPECT_TRUE(Shown("result_box"));
   EXPECT_EQ(Text("lbl_9"), "Вы проиграли...");
-  EXPECT_EQ(Text("lbl_8"), ResultPanel::LostMessage());
-  EXPECT_TRUE(Text("lbl_8").startsWith(kLost + QChar(u'\r')));
+  EXPECT_EQ(Text("lbl_8"), kLost + QStringLiteral("\rВы можете убрать лимит времени в меню Опции, "
+                                                  "либо постараться работать быстрее, лучше "
+                                                  "запоминая рисунки."));
   EXPECT_FALSE(WinOnlyShown(*this));
   EXPECT_EQ(Text("thetime"), "0");
   EXPECT_EQ(MenusEnabled(), (std::array{false, false, false}));

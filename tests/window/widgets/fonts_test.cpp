@@ -22,6 +22,9 @@ TEST(DefaultFont, IsThePanelFontWhileMenusAndTooltipsKeepTheDesktopFont) {
   SetDefaultFont();
 
   EXPECT_EQ(QFont(), PanelFont());
+  // The panels' text as the player reads it: 11 pixels high, not bold.
+  EXPECT_EQ(QFont().pixelSize(), 11);
+  EXPECT_FALSE(QFont().bold());
   QLineEdit box;
   const std::unique_ptr<QMenu> menu(box.createStandardContextMenu());
   menu->ensurePolished();  // a widget takes its class's font when it is polished, before it shows
