@@ -401,14 +401,16 @@ press(close)
 wait_for("the next deal", lambda: all(c.name.endswith(": закрыта") for c in cells(board)))
 
 # The Quit key closes the window as its close box does, storing the settings.
+# The store is there from the first frame on, with the records table: the settings are read
+# once the game has ended.
 key(window, "ctrl+q")
-store = os.path.join(CONFIG_HOME, "Kestavon", "Twinlark.conf")
-wait_for("the settings to be stored", lambda: os.path.exists(store))
-check("CellShell=" in open(store, encoding="utf-8").read(), "the store holds CellShell")
 try:
     game.wait(DEADLINE)
 except subprocess.TimeoutExpired:
-    check(False, "the game ended after the Quit key")
+    fail("the game did not end after the Quit key")
+store = os.path.join(CONFIG_HOME, "Kestavon", "Twinlark.conf")
+check(os.path.exists(store) and "CellShell=" in open(store, encoding="utf-8").read(),
+      "the store holds CellShell")
 
 if failures:
     sys.exit(1)
