@@ -362,6 +362,29 @@ check(wait_until(lambda: heard_since(0, lambda t, n, _: t ==
                                      "object:property-change:accessible-name" and
                                      n.endswith(", пара найдена"))), "a found pair was heard")
 
+
+def found_marks_kept():
+    """Whether no cell heard as found was heard again as open without the mark before it was
+    covered: the reader says what the board shows, also at the winning press, which clears the
+    game's own marks of cells 1 and 2 while the board still shows them found."""
+    found = set()
+    for t, n, _ in heard:
+        match = PLACE.match(n) if t == "object:property-change:accessible-name" else None
+        if match is None:
+            continue
+        place = match.group(1, 2)
+        if n.endswith(", пара найдена"):
+            found.add(place)
+        elif n.endswith(": закрыта"):
+            found.discard(place)
+        elif place in found:
+            print("heard without its found mark: %r" % n)
+            return False
+    return True
+
+
+check(found_marks_kept(), "found cells keep their mark until covered")
+
 # The closing sweep, then the result panel with its news on the focused "Рекорды".
 records = wait_for("\"Рекорды\" with the focus", lambda: find(
     frame, lambda n: n.getRole() == pyatspi.ROLE_PUSH_BUTTON and n.name == "Рекорды" and
