@@ -3,16 +3,17 @@
 #include <QPainter>
 #include <QRectF>
 #include <QTransform>
-#include <QtMath>
 #include <algorithm>
 
 namespace twinlark {
 
 namespace {
 
-// The first device pixel whose centre lies at or after `edge`, as a fill covers it.
+// The first device pixel at or after `edge` that a fill covers. Qt's raster fills and the
+// widgets' clip regions round an edge to the nearest pixel boundary, a half upward: a widget
+// that ends at 385.5 covers the pixel 385, and so must its frame.
 int FirstPixel(qreal edge) {
-  return qCeil(edge - 0.5);
+  return qRound(edge);
 }
 
 }  // namespace
