@@ -7,26 +7,23 @@
 
 namespace twinlark {
 
-namespace {
-
-// The first device pixel at or after `edge` that a fill covers. Qt's raster fills and the
-// widgets' clip regions round an edge to the nearest pixel boundary, a half upward: a widget
-// that ends at 385.5 covers the pixel 385, and so must its frame.
-int FirstPixel(qreal edge) {
-  return qRound(edge);
+// A widget that ends at 385.5 covers the pixel 385, and so must its frame.
+QRect DeviceFillRect(const QTransform& device, const QRect& rect) {
+  const QRectF mapped = device.mapRect(QRectF(rect));
+  const QPoint topLeft(qRound(mapped.left()), qRound(mapped.top()));
+  const QPoint end(qRound(mapped.right()), qRound(mapped.bottom()));  // one past the last
+  return QRect(topLeft, QSize(end.x() - topLeft.x(), end.y() - topLeft.y()));
 }
-
-}  // namespace
 
 void DrawCrispEdges(QPainter& painter, const QRect& rect, const QColor& colour, Qt::Edges edges) {
   const QTransform device = painter.deviceTransform();
-  const QRectF mapped = device.mapRect(QRectF(rect));
-  const int left = FirstPixel(mapped.left());
-  const int top = FirstPixel(mapped.top());
-  const int right = FirstPixel(mapped.right());  // one past the last
-  const int bottom = FirstPixel(mapped.bottom());
-  if (right <= left || bottom <= top)
+  const QRect pixels = DeviceFillRect(device, rect);
+  if (pixels.isEmpty())
     return;
+  const int left = pixels.left();
+  const int top = pixels.top();
+  const int right = left + pixels.width();
+  const int bottom = top + pixels.height();
   const int thick = std::max(1, qRound(std::max(device.m11(), device.m22())));
   const int width = right - left;
   const int height = bottom - top;

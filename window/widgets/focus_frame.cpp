@@ -1,7 +1,12 @@
 #include "window/widgets/focus_frame.h"
 
 #include <QPainter>
+#include <QTransform>
+#include <algorithm>
 #include <array>
+#include <cstdlib>
+
+#include "window/widgets/crisp_frame.h"
 
 namespace twinlark {
 
@@ -24,7 +29,10 @@ FocusFrame::FocusFrame(QWidget* parent) : QWidget(parent), tones_(FocusTonesOf(0
 }
 
 void FocusFrame::Around(const QRect& inner, int gap) {
-  const int reach = gap + 2 * kLineWidth;
+  inner_ = inner;
+  gap_ = gap;
+  // One pixel more on each side holds the ring's device pixels whichever way its edges round.
+  const int reach = gap + 2 * kLineWidth + 1;
   QRect outer = inner.adjusted(-reach, -reach, reach, reach);
   if (parentWidget() != nullptr)
     outer &= parentWidget()->rect();
@@ -40,8 +48,19 @@ void FocusFrame::SetTones(const FocusTones& tones) {
 
 void FocusFrame::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  const QRect all = rect();
-  const int w = kLineWidth;
+  const QTransform device = painter.deviceTransform();
+  const qreal ratio = device.m11();
+  // Lengths in whole device pixels, the same on every side.
+  const auto pixels = [ratio](int logical) {
+    const int length = qRound(std::abs(logical) * ratio);
+    return logical < 0 ? -length : length;
+  };
+  const int w = std::max(1, pixels(kLineWidth));
+  const int reach = pixels(gap_) + 2 * w;
+  const QRect all =
+      DeviceFillRect(device, inner_.translated(-pos())).adjusted(-reach, -reach, reach, reach) &
+      DeviceFillRect(device, rect());
+  painter.setWorldTransform(device.inverted() * painter.worldTransform());
   const auto ring = [&painter](const QRect& r, int width, const QColor& colour) {
     painter.fillRect(QRect(r.left(), r.top(), r.width(), width), colour);
     painter.fillRect(QRect(r.left(), r.bottom() - width + 1, r.width(), width), colour);

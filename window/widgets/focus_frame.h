@@ -16,9 +16,11 @@ struct FocusTones {
 FocusTones FocusTonesOf(int16_t style);
 
 // A ring of two tones, each two logical pixels wide, drawn over its siblings without taking any
-// mouse event. `Around` places it
-// so that its two lines lie just outside `inner`, clipped to the parent, where a clip moves the
-// lines inward rather than thinning them.
+// mouse event. `Around` places it so that its two lines lie just outside `inner` grown by `gap`,
+// clipped to the parent, where a clip moves the lines inward rather than thinning them. The
+// ring is laid out in device pixels around the pixels a fill of `inner` covers, each line
+// round(2 × ratio) pixels wide on every side: rounding each edge of a 1.25 × scaled ring on its
+// own made it 2 pixels wider on one side than on the other.
 class FocusFrame : public QWidget {
   Q_OBJECT
 
@@ -35,6 +37,8 @@ class FocusFrame : public QWidget {
 
  private:
   FocusTones tones_;
+  QRect inner_;  // in the parent's coordinates
+  int gap_ = 0;
 };
 
 }  // namespace twinlark

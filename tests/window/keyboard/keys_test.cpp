@@ -192,7 +192,7 @@ TEST_F(BoardKeysTest, RingIsTwoTonesAroundTheCell) {
   auto& ring = Find<FocusFrame>("board_focus");
   const qreal ratio = ring.devicePixelRatioF();
   EXPECT_GE(FocusFrame::kLineWidth * ratio, 2.0);
-  EXPECT_EQ(ring.geometry(), QRect(32 - 2, 32 - 2, 36, 36));
+  EXPECT_TRUE(ring.geometry().contains(QRect(32 - 2, 32 - 2, 36, 36)));
   const QImage board = Find("board").grab().toImage();
   const auto at = [&](int x, int y) { return board.pixelColor(QPoint(x, y) * ratio); };
   const FocusTones tones = FocusTonesOf(game().cellShell());
@@ -201,6 +201,7 @@ TEST_F(BoardKeysTest, RingIsTwoTonesAroundTheCell) {
   for (const QPoint& p : {QPoint(32, 40), QPoint(33, 50), QPoint(40, 33), QPoint(62, 40)})
     EXPECT_EQ(at(p.x(), p.y()), tones.light) << p.x() << "," << p.y();
   EXPECT_NE(at(48, 48), tones.dark) << "the cover's middle stays as drawn";
+  EXPECT_NE(at(66, 40), tones.dark) << "nothing beyond the ring";
 }
 
 using PanelKeysTest = KeysTest;
