@@ -5,7 +5,10 @@
 namespace twinlark {
 
 // The window's menu bar, whose bottom edge is one whole line at every scale: the style's own
-// line, drawn item by item with a scaled 1 px pen, breaks at each item at 200 %.
+// line, drawn item by item with a scaled 1 px pen, breaks at each item at 200 %. The item under
+// the pointer or chosen by the keys (after Alt) looks as the style draws an open item: Fusion
+// draws a selected item no other way than a plain one, and Return would run a command the
+// player cannot see.
 class MenuBar : public QMenuBar {
   Q_OBJECT
 
@@ -14,6 +17,7 @@ class MenuBar : public QMenuBar {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void initStyleOption(QStyleOptionMenuItem* option, const QAction* action) const override;
 };
 
 }  // namespace twinlark
