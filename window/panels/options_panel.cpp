@@ -63,8 +63,10 @@ OptionsPanel::OptionsPanel(QWidget& paramBox, const CoverPictures& pictures,
   op_ttime_->setObjectName(QStringLiteral("op_ttime"));
   op_ttime_->setGeometry(64, 136, 33, 19);
   op_ttime_->setFrame(false);
-  // Its digit stands on the line of "минут" beside it, as text in a label would.
+  // Its digit stands on the line of "минут" beside it, as text in a label would: a line edit
+  // keeps one logical pixel above its text that a label does not, taken back here.
   op_ttime_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  op_ttime_->setTextMargins(0, -1, 0, 0);
   // Composed text would bypass the digit rule; every typed character comes as a key press.
   op_ttime_->setAttribute(Qt::WA_InputMethodEnabled, false);
   op_ttime_->installEventFilter(this);
