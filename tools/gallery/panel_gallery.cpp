@@ -11,8 +11,10 @@
 #include <QDir>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QTemporaryDir>
+#include <QTest>
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -26,6 +28,7 @@
 #include "window/keyboard/board_keys.h"
 #include "window/main_window.h"
 #include "window/panels/panel.h"
+#include "window/widgets/elided_label.h"
 #include "window/widgets/fonts.h"
 #include "xpcmdbutton/xpcmdbutton.h"
 
@@ -251,6 +254,30 @@ int main(int argc, char** argv) {
     Tick(timers, "timer");
   ok &= !game.gameRunning();
   save("06_result_loss.png", window);
+
+  // Alt, then Right: the second command chosen by the keys.
+  window.panel(twinlark::kResultBox).closeButton()->Press();
+  const auto focused = [&window]() -> QWidget* {
+    QWidget* widget = QApplication::focusWidget();
+    return widget != nullptr ? widget : &window;
+  };
+  QTest::keyPress(focused(), Qt::Key_Alt, Qt::AltModifier);
+  QTest::keyRelease(focused(), Qt::Key_Alt);
+  QTest::keyClick(focused(), Qt::Key_Right);
+  ok &= window.menuBar()->activeAction() != nullptr;
+  save("09_menu_chosen_by_keys.png", window);
+  QTest::keyClick(focused(), Qt::Key_Escape);
+
+  // Names of other scripts and with a tab, as a hand-edited store holds them.
+  window.RecordsClick();
+  static constexpr std::array<const char*, 4> kNames = {
+      "שמואל בן־אברהם הכהן מירושלים", "عبد الرحمن بن محمد الإسكندراني",
+      "Tab\there and more\tand more", "Ярослава Святополковна Ш."};
+  for (int row = 0; row < 4; ++row) {
+    Find<twinlark::ElidedLabel>(window, qPrintable(QStringLiteral("rec_n_%1").arg(row)))
+        .SetCaption(QString::fromUtf8(kNames[static_cast<size_t>(row)]));
+  }
+  save("10_records_names_of_other_scripts.png", window);
 
   return ok ? 0 : 1;
 }
