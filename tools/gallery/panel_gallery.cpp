@@ -257,6 +257,8 @@ int main(int argc, char** argv) {
 
   // Alt, then Right: the second command chosen by the keys.
   window.panel(twinlark::kResultBox).closeButton()->Press();
+  ShowLayout(window, layout);
+  ok &= RunSweep(timers, "starting");
   const auto focused = [&window]() -> QWidget* {
     QWidget* widget = QApplication::focusWidget();
     return widget != nullptr ? widget : &window;
