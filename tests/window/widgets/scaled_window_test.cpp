@@ -1,0 +1,238 @@
+// Runs at 1×, 1.25×, 1.5×, 1.75× and 2× (QT_SCALE_FACTOR): the window's pixels where rounding to
+// device pixels used to go astray at fractional ratios.
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QTest>
+#include <algorithm>
+#include <functional>
+
+#include "tests/support/window_fixture.h"
+#include "window/board/cell_geometry.h"
+#include "window/keyboard/board_keys.h"
+#include "window/widgets/focus_frame.h"
+
+namespace twinlark::testing {
+namespace {
+
+QImage Shot(QWidget& widget) {
+  QApplication::processEvents();
+  return widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+class ScaledWindowTest : public WindowTest {
+ protected:
+  void OpenAndDeal() {
+    Open();
+    QApplication::setActiveWindow(&window());
+    DealFromAbout();
+    ratio_ = window().devicePixelRatioF();
+  }
+  // The device pixels a widget covers in the window: Qt rounds each edge to the nearest.
+  QRect InWindow(const QWidget& widget) const {
+    const QRect logical(widget.mapTo(&window(), QPoint(0, 0)), widget.size());
+    const QPoint from(qRound(logical.left() * ratio_), qRound(logical.top() * ratio_));
+    const QPoint to(qRound((logical.right() + 1) * ratio_),
+                    qRound((logical.bottom() + 1) * ratio_));
+    return {from, to - QPoint(1, 1)};
+  }
+  QWidget* Focused() const {
+    QWidget* focused = QApplication::focusWidget();
+    return focused != nullptr ? focused : &window();
+  }
+
+  qreal ratio_ = 1;
+};
+
+// The menu bar's line, the time box's frame and the progress frame end on the window's last
+// device column and row: the window is round(257 × ratio) pixels wide, and no strip of a face
+// shows beyond the frames that end there.
+TEST_F(ScaledWindowTest, LastColumnAndRowAreTheFramesThatEndThere) {
+  OpenAndDeal();
+  const QImage shot = Shot(window());
+  const int last = shot.width() - 1;
+  ASSERT_EQ(shot.width(), qRound(257 * ratio_));
+
+  const QRect bar = InWindow(*window().menuBar());
+  for (int y = bar.top(); y <= bar.bottom(); ++y)
+    EXPECT_EQ(shot.pixel(last, y), shot.pixel(0, y)) << "the menu bar's ends differ in row " << y;
+
+  auto& thetime = Find<QLabel>(QStringLiteral("thetime"));
+  const QRgb frame = thetime.palette().color(thetime.foregroundRole()).rgb();
+  const QRect status = InWindow(Find(QStringLiteral("status")));
+  for (int y = status.top(); y <= status.bottom(); ++y)
+    EXPECT_EQ(shot.pixel(last, y), frame) << "row " << y;
+  ASSERT_EQ(status.bottom(), shot.height() - 1);
+  const QRgb navy = qRgb(0x00, 0x00, 0x80);
+  for (int x = 0; x <= last; ++x) {
+    const QRgb pixel = shot.pixel(x, shot.height() - 1);
+    EXPECT_TRUE(pixel == navy || pixel == frame) << "column " << x;
+  }
+}
+
+// After Alt and Right the chosen command stands out from its plain look, and the pointer over
+// it shows it the same way.
+TEST_F(ScaledWindowTest, MenuItemChosenByKeysStandsOutAndHoverLooksTheSame) {
+  OpenAndDeal();
+  QMenuBar* bar = window().menuBar();
+  auto& options = Find<QAction>(QStringLiteral("Options"));
+  const QRect logical = bar->actionGeometry(&options);
+  const QRect item(qRound(logical.left() * ratio_), qRound(logical.top() * ratio_),
+                   qRound(logical.width() * ratio_), qRound(logical.height() * ratio_));
+  const auto itemPixels = [&item](const QImage& shot) { return shot.copy(item); };
+  const QImage plain = itemPixels(Shot(*bar));
+
+  QTest::keyPress(Focused(), Qt::Key_Alt, Qt::AltModifier);
+  QTest::keyRelease(Focused(), Qt::Key_Alt);
+  QTest::keyClick(Focused(), Qt::Key_Right);
+  ASSERT_EQ(bar->activeAction(), &options);
+  const QImage chosen = itemPixels(Shot(*bar));
+  int changed = 0;
+  for (int y = 0; y < plain.height(); ++y) {
+    for (int x = 0; x < plain.width(); ++x)
+      changed += plain.pixel(x, y) != chosen.pixel(x, y);
+  }
+  EXPECT_GT(changed, plain.width() * plain.height() / 2) << "plainly visible: most of the item";
+
+  QTest::keyClick(Focused(), Qt::Key_Escape);
+  ASSERT_EQ(bar->activeAction(), nullptr);
+  EXPECT_EQ(itemPixels(Shot(*bar)), plain);
+  const QPointF over = QRectF(logical).center();
+  QMouseEvent move(QEvent::MouseMove, over, bar->mapToGlobal(over), Qt::NoButton, Qt::NoButton,
+                   Qt::NoModifier);
+  QApplication::sendEvent(bar, &move);
+  ASSERT_EQ(bar->activeAction(), &options) << "under the pointer";
+  EXPECT_EQ(itemPixels(Shot(*bar)), chosen);
+}
+
+// The keyboard's ring on a found cell is the same on its four sides: each tone round(2 × ratio)
+// device pixels wide, the light one on the cell's own outer pixels.
+TEST_F(ScaledWindowTest, FocusRingOnAFoundCellIsTheSameOnEverySide) {
+  OpenAndDeal();
+  // A pair with a cell off the board's edge, where the ring is whole.
+  int16_t cell = 0;
+  for (int16_t pair = 1; pair <= kPairs && cell == 0; ++pair) {
+    const auto [a, b] = CellsOf(pair);
+    for (const int16_t c : {a, b}) {
+      const int row = (c - 1) / 8;
+      const int column = (c - 1) % 8;
+      if (cell == 0 && row > 0 && row < 6 && column > 0 && column < 7) {
+        PressCell(a);
+        PressCell(b);
+        cell = c;
+      }
+    }
+  }
+  ASSERT_NE(cell, 0);
+  auto& board = Find(QStringLiteral("board"));
+  board.setFocus();
+  window().boardKeys().MoveTo(cell);
+  QTest::keyClick(&board, Qt::Key_Space);  // the keys are in use: the ring shows
+  ASSERT_TRUE(window().boardKeys().ringShown());
+
+  const QImage shot = Shot(board);
+  const QPoint place = CellPlace(cell);
+  const int left = qRound(place.x() * ratio_);
+  const int top = qRound(place.y() * ratio_);
+  const int end = qRound((place.x() + 32) * ratio_);  // one past the cell, across and down
+  const int bottom = qRound((place.y() + 32) * ratio_);
+  ASSERT_EQ(end - left, bottom - top);
+  const int side = end - left;
+  const int band = qRound(FocusFrame::kLineWidth * ratio_);
+  const QRgb dark = FocusTonesOf(game().cellShell()).dark.rgb();
+  const QRgb light = FocusTonesOf(game().cellShell()).light.rgb();
+  // Pixel i from the cell's left or top edge inward (negative: outside) on each of the four
+  // sides, along the cell's middle row or column.
+  const int middle = side / 2;
+  const std::function<QRgb(int)> sides[] = {
+      [&](int i) { return shot.pixel(left + i, top + middle); },
+      [&](int i) { return shot.pixel(end - 1 - i, top + middle); },
+      [&](int i) { return shot.pixel(left + middle, top + i); },
+      [&](int i) { return shot.pixel(left + middle, bottom - 1 - i); },
+  };
+  const char* names[] = {"left", "right", "top", "bottom"};
+  for (int s = 0; s < 4; ++s) {
+    SCOPED_TRACE(names[s]);
+    EXPECT_NE(sides[s](-band - 1), dark) << "no more than its width outside";
+    for (int i = -band; i < 0; ++i)
+      EXPECT_EQ(sides[s](i), dark) << i;
+    for (int i = 0; i < band; ++i)
+      EXPECT_EQ(sides[s](i), light) << i;
+  }
+}
+
+// The same ring off the device grid: a board 19 px below the window's top, as under a menu bar
+// of odd height, puts its cells' edges on half device pixels at 1.5×. Each tone keeps one width
+// on all four sides, around the pixels the cell covers.
+TEST(FocusFrameTest, RingOffTheDeviceGridIsTheSameOnEverySide) {
+  QWidget host;
+  host.setGeometry(100, 100, 160, 160);
+  auto* board = new QWidget(&host);
+  board->setGeometry(0, 19, 128, 128);
+  auto* ring = new FocusFrame(board);
+  const QRect cell(32, 32, 32, 32);
+  ring->Around(cell, -FocusFrame::kLineWidth);
+  ring->show();
+  host.show();
+  const QImage shot = Shot(host);
+  const qreal ratio = host.devicePixelRatioF();
+  const QRgb dark = FocusTonesOf(0).dark.rgb();
+  const QRgb light = FocusTonesOf(0).light.rgb();
+  const int band = qRound(FocusFrame::kLineWidth * ratio);
+  // The cell's pixels in the host, and a row and a column across its middle.
+  const int left = qRound(cell.left() * ratio);
+  const int end = qRound((cell.left() + 32) * ratio);
+  const int top = qRound((19 + cell.top()) * ratio);
+  const int bottom = qRound((19 + cell.top() + 32) * ratio);
+  const int row = (top + bottom) / 2;
+  const int column = (left + end) / 2;
+  const std::function<QRgb(int)> sides[] = {
+      [&](int i) { return shot.pixel(left + i, row); },
+      [&](int i) { return shot.pixel(end - 1 - i, row); },
+      [&](int i) { return shot.pixel(column, top + i); },
+      [&](int i) { return shot.pixel(column, bottom - 1 - i); },
+  };
+  const char* names[] = {"left", "right", "top", "bottom"};
+  for (int s = 0; s < 4; ++s) {
+    SCOPED_TRACE(names[s]);
+    EXPECT_NE(sides[s](-band - 1), dark);
+    for (int i = -band; i < 0; ++i)
+      EXPECT_EQ(sides[s](i), dark) << i;
+    for (int i = 0; i < band; ++i)
+      EXPECT_EQ(sides[s](i), light) << i;
+    EXPECT_NE(sides[s](band), light);
+  }
+}
+
+// The minutes digit and "минут" beside it end on one baseline: the lowest ink of "1" and of
+// the "м" lie in the same device row.
+TEST_F(ScaledWindowTest, MinutesDigitStandsOnTheBaselineOfTheWordBeside) {
+  OpenAndDeal();
+  window().OptionsClick();
+  auto& minutes = Find<QLineEdit>(QStringLiteral("op_ttime"));
+  minutes.setText(QStringLiteral("1"));
+  window().setFocus();  // no caret beside the digit
+  auto& word = Find<QLabel>(QStringLiteral("lbl_7"));
+  ASSERT_EQ(word.text(), u"минут");
+  const QImage shot = Shot(window());
+  const auto lowestInk = [&shot](const QRect& area) {
+    int lowest = -1;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+      for (int x = area.left(); x <= area.right(); ++x) {
+        if (qGray(shot.pixel(x, y)) < 128)
+          lowest = y;
+      }
+    }
+    return lowest;
+  };
+  QRect letter = InWindow(word);
+  letter.setWidth(qRound(word.fontMetrics().horizontalAdvance(u'м') * ratio_));
+  const int digit = lowestInk(InWindow(minutes));
+  ASSERT_GE(digit, 0) << "the digit is drawn";
+  EXPECT_EQ(digit, lowestInk(letter));
+}
+
+}  // namespace
+}  // namespace twinlark::testing
