@@ -184,6 +184,16 @@ int main(int argc, char** argv) {
   for (const int16_t cell : {found, partner, guess, other})
     ok &= twinlark::PressCellAsMouse(board, cell);
   save("03_play_found_pair_and_wrong_guess.png", window);
+  {
+    // The keys' ring on a cell of the found pair; a press on the board puts the mouse back in
+    // charge, so that the later scenes show no ring.
+    auto& boardWidget = const_cast<twinlark::Board&>(board);
+    boardWidget.setFocus();
+    window.boardKeys().MoveTo(found);
+    QTest::keyClick(&boardWidget, Qt::Key_Space);
+    save("03_play_keys_ring_on_found_cell.png", window);
+    QTest::mouseClick(&boardWidget, Qt::LeftButton, {}, QPoint(1, 1));
+  }
 
   window.OptionsClick();
   save("04_options.png", window);
