@@ -6,13 +6,16 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QTest>
+#include <QVector>
 #include <algorithm>
 #include <functional>
 
 #include "tests/support/window_fixture.h"
 #include "window/board/cell_geometry.h"
 #include "window/keyboard/board_keys.h"
+#include "window/widgets/elided_label.h"
 #include "window/widgets/focus_frame.h"
+#include "window/widgets/fonts.h"
 
 namespace twinlark::testing {
 namespace {
@@ -20,6 +23,15 @@ namespace {
 QImage Shot(QWidget& widget) {
   QApplication::processEvents();
   return widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The device pixels a widget covers in its window: Qt rounds each edge to the nearest.
+QRect DevicePlace(const QWidget& window, const QWidget& widget) {
+  const qreal ratio = window.devicePixelRatioF();
+  const QRect logical(widget.mapTo(&window, QPoint(0, 0)), widget.size());
+  const QPoint from(qRound(logical.left() * ratio), qRound(logical.top() * ratio));
+  const QPoint to(qRound((logical.right() + 1) * ratio), qRound((logical.bottom() + 1) * ratio));
+  return {from, to - QPoint(1, 1)};
 }
 
 class ScaledWindowTest : public WindowTest {
@@ -30,14 +42,7 @@ class ScaledWindowTest : public WindowTest {
     DealFromAbout();
     ratio_ = window().devicePixelRatioF();
   }
-  // The device pixels a widget covers in the window: Qt rounds each edge to the nearest.
-  QRect InWindow(const QWidget& widget) const {
-    const QRect logical(widget.mapTo(&window(), QPoint(0, 0)), widget.size());
-    const QPoint from(qRound(logical.left() * ratio_), qRound(logical.top() * ratio_));
-    const QPoint to(qRound((logical.right() + 1) * ratio_),
-                    qRound((logical.bottom() + 1) * ratio_));
-    return {from, to - QPoint(1, 1)};
-  }
+  QRect InWindow(const QWidget& widget) const { return DevicePlace(window(), widget); }
   QWidget* Focused() const {
     QWidget* focused = QApplication::focusWidget();
     return focused != nullptr ? focused : &window();
@@ -233,6 +238,131 @@ TEST_F(ScaledWindowTest, MinutesDigitStandsOnTheBaselineOfTheWordBeside) {
   ASSERT_GE(digit, 0) << "the digit is drawn";
   EXPECT_EQ(digit, lowestInk(letter));
 }
+
+struct NameCase {
+  const char* what;
+  const char* name;
+  bool rightToLeft;
+};
+
+void PrintTo(const NameCase& c, std::ostream* out) {
+  *out << c.what;
+}
+
+// Names too long for the records column, as a hand-edited store may hold them.
+const NameCase kNames[] = {
+    {"Hebrew", "שמואל בן־אברהם הכהן מירושלים", true},
+    {"Arabic", "عبد الرحمن بن محمد الإسكندراني", true},
+    {"tabs", "Tab\there and more\tand more still", false},
+    {"control characters", "Ян\x01Петрович\x1bСветлогорский-Ольховский", false},
+    {"Russian", "Ярослава Святополковна Шереметева", false},
+};
+
+// The first row's name label of the records table, on the window's records panel.
+class ElidedNameTest : public WindowTest, public ::testing::WithParamInterface<NameCase> {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    Open();
+    window().RecordsClick();
+    label = &Find<ElidedLabel>(QStringLiteral("rec_n_0"));
+  }
+
+  // The label's ink as the window shows it: its pixels that differ from the same window with
+  // the label empty, opaque on transparent.
+  QImage Drawn() const {
+    const QString caption = label->text();
+    label->SetCaption(QString());
+    const QImage empty = Shot(window());
+    label->SetCaption(caption);
+    const QImage shown = Shot(window());
+    const QRect place = DevicePlace(window(), *label);
+    QImage ink(place.size(), QImage::Format_ARGB32);
+    ink.fill(Qt::transparent);
+    for (int y = 0; y < place.height(); ++y) {
+      for (int x = 0; x < place.width(); ++x) {
+        const QPoint at = place.topLeft() + QPoint(x, y);
+        if (empty.pixel(at) != shown.pixel(at))
+          ink.setPixel(x, y, qRgb(0, 0, 0));
+      }
+    }
+    return ink;
+  }
+
+  ElidedLabel* label = nullptr;
+};
+
+// The name is kept whole in text, tool tip and accessible name; what is drawn is its own
+// direction's line cut at its logical end, control characters as spaces, its "…" whole inside
+// the label at the end where the name stops: on the left of a right-to-left name.
+TEST_P(ElidedNameTest, CutAtItsLogicalEndInItsOwnDirectionAndDrawnWhole) {
+  const QString name = QString::fromUtf8(GetParam().name);
+  label->SetCaption(name);
+  EXPECT_EQ(label->text(), name);
+  EXPECT_EQ(label->toolTip(), name);
+  EXPECT_EQ(label->accessibleName(), name);
+
+  const QString shown = label->ShownCaption();
+  ASSERT_TRUE(shown.endsWith(u'…')) << shown.toStdString();
+  QString spaced = name;
+  for (QChar& c : spaced) {
+    if (c < u' ')
+      c = u' ';
+  }
+  // Qt keeps the joining form of an Arabic letter before the "…" with a zero-width joiner.
+  QString kept = shown.chopped(1);
+  if (kept.endsWith(QChar(0x200D)))
+    kept.chop(1);
+  EXPECT_TRUE(spaced.startsWith(kept)) << shown.toStdString();
+  EXPECT_EQ(label->CaptionDirection(), GetParam().rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+
+  const QImage drawn = Drawn();
+  const auto inkIn = [&drawn](int x) {
+    QVector<int> rows;
+    for (int y = 0; y < drawn.height(); ++y) {
+      if (qAlpha(drawn.pixel(x, y)) > 0)
+        rows.push_back(y);
+    }
+    return rows;
+  };
+  int first = -1, last = -1;
+  for (int x = 0; x < drawn.width(); ++x) {
+    if (inkIn(x).isEmpty())
+      continue;
+    first = first < 0 ? x : first;
+    last = x;
+  }
+  ASSERT_GE(first, 0);
+  EXPECT_GT(last - first, drawn.width() * 3 / 4) << "the cut name fills its column";
+
+  // The "…" is three dots on the baseline at the name's end, whole: from that end inward, the
+  // columns up to the first letter hold three runs of ink of one width, none at the edge.
+  const bool fromLeft = GetParam().rightToLeft;
+  EXPECT_TRUE(inkIn(fromLeft ? 0 : drawn.width() - 1).isEmpty()) << "the \"…\" is cut";
+  const qreal ratio = label->devicePixelRatioF();
+  const QFontMetricsF metrics(label->font());
+  const int baseline = qCeil(metrics.ascent() * ratio);
+  const int dotTop = baseline - qCeil(metrics.ascent() * ratio / 4);
+  QVector<int> runs;
+  bool inRun = false;
+  for (int i = 0; i < drawn.width(); ++i) {
+    const QVector<int> ink = inkIn(fromLeft ? i : drawn.width() - 1 - i);
+    const bool dot =
+        std::all_of(ink.begin(), ink.end(), [&](int y) { return y >= dotTop && y <= baseline; });
+    if (!dot)
+      break;
+    if (!ink.isEmpty() && !inRun)
+      runs.push_back(0);
+    if (!ink.isEmpty())
+      ++runs.back();
+    inRun = !ink.isEmpty();
+  }
+  ASSERT_EQ(runs.size(), 3) << "the dots of the \"…\" at the name's end";
+  const auto [narrowest, widest] = std::minmax_element(runs.begin(), runs.end());
+  EXPECT_LE(*widest - *narrowest, 1) << "no dot cut to a sliver";
+}
+
+INSTANTIATE_TEST_SUITE_P(RecordsNames, ElidedNameTest, ::testing::ValuesIn(kNames));
 
 }  // namespace
 }  // namespace twinlark::testing
