@@ -15,6 +15,8 @@ QAccessibleInterface* WindowFactory(const QString& key, QObject* object) {
     return new BoardAccessible(static_cast<Board*>(object));
   if (key == QLatin1String("twinlark::Cover"))
     return new CellAccessible(static_cast<Cover*>(object));
+  if (key == QLatin1String("twinlark::BoardNote"))
+    return new NoteAccessible(static_cast<BoardNote*>(object));
   if (object->isWidgetType()) {
     if (auto described = DescriptionOf(object))
       return new DescribedAccessible(static_cast<QWidget*>(object), std::move(described));

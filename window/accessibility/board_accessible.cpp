@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QLabel>
 #include <QMetaObject>
+#include <utility>
 
 #include "assets/face_names.h"
 #include "window/accessibility/described.h"
@@ -24,22 +25,29 @@ QHash<const QObject*, BoardAccessibility*>& Registered() {
 }  // namespace
 
 QString CellName(int16_t cell, const CellLook& look) {
-  const QString place =
-      QStringLiteral("Ряд %1, клетка %2: ").arg(RowOf(cell) + 1).arg(ColumnOf(cell) + 1);
+  const int row = RowOf(cell) + 1;
+  const int column = ColumnOf(cell) + 1;
   if (look.covered)
-    return place + QStringLiteral("закрыта");
+    return QStringLiteral("Ряд %1, клетка %2, закрыта").arg(row).arg(column);
   if (!look.open)
-    return place + QStringLiteral("пусто");
-  QString name = place + artwork::FaceName(look.pair);
+    return QStringLiteral("Ряд %1, клетка %2, пусто").arg(row).arg(column);
+  QString name = artwork::FaceName(look.pair);
   if (look.matched)
     name += QStringLiteral(", пара найдена");
-  return name;
+  return name + QStringLiteral(", ряд %1, клетка %2").arg(row).arg(column);
 }
 
 BoardAccessibility::BoardAccessibility(Board& board, const FacePictures& faces,
                                        const BoardKeys& keys, QObject* parent)
-    : QObject(parent), board_(board), faces_(faces), keys_(keys) {
+    : QObject(parent),
+      board_(board),
+      faces_(faces),
+      keys_(keys),
+      note_(new BoardNote(board.parentWidget())) {
+  note_->setObjectName(QStringLiteral("board_note"));
+  note_->hide();
   Registered().insert(&board_, this);
+  Registered().insert(note_, this);
   board_.installEventFilter(this);
   for (int16_t cell = 1; cell <= kCells; ++cell) {
     Cover* cover = board_.cover(cell);
@@ -47,7 +55,11 @@ BoardAccessibility::BoardAccessibility(Board& board, const FacePictures& faces,
     board_.face(cell)->installEventFilter(this);
   }
   connect(&faces_, &FacePictures::FoundMarked, this, &BoardAccessibility::Recheck);
-  connect(&keys_, &BoardKeys::CursorMoved, this, [this] { SendFocus(); });
+  connect(&keys_, &BoardKeys::CursorMoved, this, [this] {
+    // A note told is behind once the cursor moves on.
+    noteText_.clear();
+    SendFocus();
+  });
   ForgetAccessible(&board_);
   for (Cover* cover : board_.covers())
     ForgetAccessible(cover);
@@ -55,12 +67,13 @@ BoardAccessibility::BoardAccessibility(Board& board, const FacePictures& faces,
 
 BoardAccessibility::~BoardAccessibility() {
   Registered().remove(&board_);
+  Registered().remove(note_);
 }
 
 BoardAccessibility* BoardAccessibility::Of(const QObject* boardOrCover) {
-  const QObject* board =
-      qobject_cast<const Board*>(boardOrCover) != nullptr ? boardOrCover : boardOrCover->parent();
-  return Registered().value(board, nullptr);
+  if (BoardAccessibility* found = Registered().value(boardOrCover, nullptr))
+    return found;
+  return Registered().value(boardOrCover->parent(), nullptr);
 }
 
 CellLook BoardAccessibility::Look(int16_t cell) const {
@@ -74,12 +87,37 @@ CellLook BoardAccessibility::Look(int16_t cell) const {
   return look;
 }
 
+int16_t BoardAccessibility::cursor() const {
+  return keys_.cursor();
+}
+
 bool BoardAccessibility::Focused(int16_t cell) const {
   return board_.hasFocus() && keys_.cursor() == cell;
 }
 
 void BoardAccessibility::Press(int16_t cell) const {
   PressCellAsMouse(board_, cell);
+}
+
+void BoardAccessibility::SetUnderPanel(bool under) {
+  if (under == underPanel_)
+    return;
+  underPanel_ = under;
+  // The board's interface reports its children afresh.
+  ForgetAccessible(&board_);
+}
+
+void BoardAccessibility::Tell(const QString& text) {
+  if (!QAccessible::isActive())
+    return;
+  pendingNotes_.append(text);
+  Schedule();
+}
+
+void BoardAccessibility::SetQuiet(bool quiet) {
+  quiet_ = quiet;
+  if (!quiet_)
+    RecheckAll();
 }
 
 bool BoardAccessibility::eventFilter(QObject* watched, QEvent* event) {
@@ -105,16 +143,51 @@ bool BoardAccessibility::eventFilter(QObject* watched, QEvent* event) {
 // reader is there reports the cell afresh.
 void BoardAccessibility::Recheck(int16_t cell) {
   QString& last = lastNames_[cell - 1];
-  if (!QAccessible::isActive()) {
+  if (!QAccessible::isActive() || quiet_) {
     last.clear();
     return;
   }
   const QString name = Name(cell);
   if (name == last)
     return;
+  // The first look at a cell is no change to tell.
+  const bool told = !last.isEmpty();
   last = name;
-  QAccessibleEvent changed(board_.cover(cell), QAccessible::NameChanged);
-  QAccessible::updateAccessibility(&changed);
+  if (told && cell == keys_.cursor()) {
+    cursorChanged_ = true;
+    Schedule();
+  }
+}
+
+void BoardAccessibility::RecheckAll() {
+  for (int16_t cell = 1; cell <= kCells; ++cell)
+    Recheck(cell);
+}
+
+void BoardAccessibility::Schedule() {
+  if (std::exchange(scheduled_, true))
+    return;
+  QMetaObject::invokeMethod(this, &BoardAccessibility::Flush, Qt::QueuedConnection);
+}
+
+void BoardAccessibility::Flush() {
+  scheduled_ = false;
+  const QStringList notes = std::exchange(pendingNotes_, {});
+  const bool changed = std::exchange(cursorChanged_, false);
+  if (!board_.hasFocus() || !QAccessible::isActive())
+    return;
+  QObject* target = board_.cover(keys_.cursor());
+  if (!notes.isEmpty()) {
+    noteText_ = notes.join(QLatin1Char(' ')) + QLatin1Char(' ') + Name(keys_.cursor());
+    target = note_;
+  } else if (changed) {
+    noteText_.clear();
+  } else {
+    return;
+  }
+  ForgetAccessible(target);
+  QAccessibleEvent focus(target, QAccessible::Focus);
+  QAccessible::updateAccessibility(&focus);
 }
 
 void BoardAccessibility::SendFocus() {
@@ -130,24 +203,31 @@ const Board& BoardAccessible::board() const {
   return *static_cast<const Board*>(widget());
 }
 
-QString BoardAccessible::text(QAccessible::Text t) const {
-  if (t == QAccessible::Name)
-    return QStringLiteral("Игровое поле");
+// Unnamed: a reader would say the group's name on every return to the board.
+QString BoardAccessible::text(QAccessible::Text) const {
   return {};
 }
 
+// The cursor's cell has the focus, not the group: a focused group would be read on its own.
+QAccessible::State BoardAccessible::state() const {
+  QAccessible::State state = QAccessibleWidget::state();
+  state.focused = false;
+  return state;
+}
+
 int BoardAccessible::childCount() const {
-  return kCells;
+  const BoardAccessibility* access = BoardAccessibility::Of(widget());
+  return access != nullptr && access->underPanel() ? 0 : kCells;
 }
 
 QAccessibleInterface* BoardAccessible::child(int index) const {
-  if (index < 0 || index >= kCells)
+  if (index < 0 || index >= childCount())
     return nullptr;
   return QAccessible::queryAccessibleInterface(board().cover(static_cast<int16_t>(index + 1)));
 }
 
 int BoardAccessible::indexOfChild(const QAccessibleInterface* child) const {
-  if (child == nullptr)
+  if (child == nullptr || childCount() == 0)
     return -1;
   const auto& covers = board().covers();
   for (int i = 0; i < kCells; ++i) {
@@ -181,7 +261,7 @@ QStringList BoardAccessible::actionNames() const {
   return {};
 }
 
-CellAccessible::CellAccessible(Cover* cover) : QAccessibleWidget(cover, QAccessible::Button) {}
+CellAccessible::CellAccessible(Cover* cover) : QAccessibleWidget(cover, QAccessible::Cell) {}
 
 int16_t CellAccessible::cell() const {
   return static_cast<const Cover*>(widget())->cell();
@@ -242,6 +322,37 @@ void CellAccessible::doAction(const QString& actionName) {
 
 QStringList CellAccessible::keyBindingsForAction(const QString&) const {
   return {};
+}
+
+NoteAccessible::NoteAccessible(BoardNote* note) : QAccessibleWidget(note, QAccessible::Cell) {}
+
+BoardAccessibility* NoteAccessible::access() const {
+  return BoardAccessibility::Of(widget());
+}
+
+QString NoteAccessible::text(QAccessible::Text t) const {
+  const BoardAccessibility* a = access();
+  if (t == QAccessible::Name && a != nullptr)
+    return a->noteText();
+  return {};
+}
+
+QAccessible::State NoteAccessible::state() const {
+  QAccessible::State state;
+  const BoardAccessibility* a = access();
+  const bool told = a != nullptr && !a->noteText().isEmpty() && a->board().hasFocus();
+  state.focusable = true;
+  state.focused = told;
+  state.invisible = !told;
+  return state;
+}
+
+QRect NoteAccessible::rect() const {
+  const BoardAccessibility* a = access();
+  if (a == nullptr)
+    return {};
+  const QWidget& board = a->board();
+  return QRect(board.mapToGlobal(CellPlace(a->cursor())), QSize(kCoverSide, kCoverSide));
 }
 
 }  // namespace twinlark

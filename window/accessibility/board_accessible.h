@@ -3,6 +3,8 @@
 #include <QAccessibleWidget>
 #include <QObject>
 #include <QString>
+#include <QStringList>
+#include <QWidget>
 #include <array>
 #include <cstdint>
 
@@ -22,15 +24,30 @@ struct CellLook {
   bool matched = false;  // its pair is found, read only while it is open
 };
 
-// "Ряд 2, клетка 5: закрыта", "Ряд 2, клетка 5: ключ", "Ряд 2, клетка 5: ключ, пара найдена";
-// "пусто" before the first deal. A covered cell's name gives its place and nothing else.
+// "Ряд 2, клетка 5, закрыта", "ключ, ряд 2, клетка 5", "ключ, пара найдена, ряд 2, клетка 5":
+// the picture first, as it is what the player listens for; "пусто" before the first deal. A
+// covered cell's name gives its place and nothing else. No ":" or ">", which a reader spells.
 QString CellName(int16_t cell, const CellLook& look);
 
-// The board as a screen reader sees it: a group of 56 push buttons in reading order, one per
-// cell, each with a press action that presses the cover as a mouse would. The keyboard
-// cursor's cell is the focused one while the board has the focus. It sends the events: a name
-// change when a cell opens, is covered again or its pair is found, and a focus event when the
-// cursor moves.
+// Where the reader's notes are told: an element of its own beside the board, outside the tree's
+// reading while nothing is told.
+class BoardNote : public QWidget {
+  Q_OBJECT
+
+ public:
+  using QWidget::QWidget;
+};
+
+// The board as a screen reader sees it: an unnamed group of 56 cells in reading order, each
+// with a press action that presses the cover as a mouse would, and no cells while a panel lies
+// over the board. The keyboard cursor's cell is the focused one while the board has the focus.
+//
+// Orca 43 on Qt 6.4 drops every name change (the bridge sends an object, not the text) and
+// says nothing for a focus event on the object it is already on. So when the cursor's cell
+// changes what it shows, its interface is dropped and the fresh one takes the focus, which Orca
+// reads as a new element. A note ("Не пара, закрыты ключ и флаг.") goes the same way on the
+// note element, followed by the cursor's cell, in one utterance: a second focus would cut the
+// first. What changes within one turn of the event loop is told once, at its end.
 class BoardAccessibility : public QObject {
   Q_OBJECT
 
@@ -42,10 +59,21 @@ class BoardAccessibility : public QObject {
   const Board& board() const { return board_; }
   CellLook Look(int16_t cell) const;
   QString Name(int16_t cell) const { return CellName(cell, Look(cell)); }
+  int16_t cursor() const;
   bool Focused(int16_t cell) const;
   void Press(int16_t cell) const;
+  // A panel lies over the board: its cells leave the tree.
+  void SetUnderPanel(bool under);
+  bool underPanel() const { return underPanel_; }
 
-  // The one that describes this board or cover, if there is one.
+  // Tells the reader text once, with the cursor's cell after it, if the board has the focus.
+  void Tell(const QString& text);
+  // While quiet, the cells' changes are not told: the opening sweep covers them one by one.
+  void SetQuiet(bool quiet);
+  const QString& noteText() const { return noteText_; }
+  const QWidget& note() const { return *note_; }
+
+  // The one that describes this board, cover or note, if there is one.
   static BoardAccessibility* Of(const QObject* boardOrCover);
 
  protected:
@@ -53,12 +81,22 @@ class BoardAccessibility : public QObject {
 
  private:
   void Recheck(int16_t cell);
+  void RecheckAll();
+  void Schedule();
+  void Flush();
   void SendFocus();
 
   Board& board_;
   const FacePictures& faces_;
   const BoardKeys& keys_;
+  BoardNote* note_;
   std::array<QString, kCells> lastNames_;
+  QStringList pendingNotes_;
+  QString noteText_;
+  bool cursorChanged_ = false;
+  bool scheduled_ = false;
+  bool quiet_ = false;
+  bool underPanel_ = false;
 };
 
 class BoardAccessible : public QAccessibleWidget {
@@ -66,6 +104,7 @@ class BoardAccessible : public QAccessibleWidget {
   explicit BoardAccessible(Board* board);
 
   QString text(QAccessible::Text t) const override;
+  QAccessible::State state() const override;
   int childCount() const override;
   QAccessibleInterface* child(int index) const override;
   int indexOfChild(const QAccessibleInterface* child) const override;
@@ -94,6 +133,20 @@ class CellAccessible : public QAccessibleWidget {
 
  private:
   int16_t cell() const;
+  BoardAccessibility* access() const;
+};
+
+// The note: a label that holds the last note told, at the cursor's cell, focused while the
+// board is; empty and invisible before the first note.
+class NoteAccessible : public QAccessibleWidget {
+ public:
+  explicit NoteAccessible(BoardNote* note);
+
+  QString text(QAccessible::Text t) const override;
+  QAccessible::State state() const override;
+  QRect rect() const override;
+
+ private:
   BoardAccessibility* access() const;
 };
 
