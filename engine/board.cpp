@@ -52,6 +52,7 @@ void Game::NewGame() {
   // The sweep keeps the menus off from the deal on, not from its first step: a menu chosen in
   // between would open a panel that the sweep's end then plays behind.
   view_.DisableElements();
+  view_.Dealt();
 }
 
 }  // namespace twinlark

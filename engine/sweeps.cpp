@@ -13,6 +13,7 @@ void Game::SweepStep(Timer timer, int16_t& counter) {
     if (timer == Timer::starting) {
       SetTimer(Timer::timer, true);
       view_.EnableElements();
+      view_.PlayBegins();
     } else {
       view_.GameOver(1);
     }

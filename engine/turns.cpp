@@ -75,6 +75,7 @@ void Game::CellOpenedClose() {
   view_.ShowFace(second, false);
   state_.firstOpen = NO_CELL;
   state_.secondOpen = NO_CELL;
+  view_.PairCovered(first, second);
 }
 
 void Game::CellWinable() {

@@ -61,6 +61,9 @@ class MainWindow final : public QMainWindow,
   void ShowFace(int16_t cell, bool visible) override;
   void SetFacePicture(int16_t cell, int16_t pair) override;
   void MarkFound(int16_t cell) override;
+  void PairCovered(int16_t first, int16_t second) override;
+  void Dealt() override;
+  void PlayBegins() override;
   void HidePanels() override;
   void SetTimerEnabled(Timer timer, bool enabled) override;
   void DisableElements() override;

@@ -1,5 +1,7 @@
 #include <QString>
 
+#include "window/accessibility/board_accessible.h"
+#include "window/accessibility/window_reader.h"
 #include "window/board/board.h"
 #include "window/board/cover.h"
 #include "window/board/face_pictures.h"
@@ -38,6 +40,22 @@ void MainWindow::SetFacePicture(int16_t cell, int16_t pair) {
 
 void MainWindow::MarkFound(int16_t cell) {
   faces_->MarkFound(cell);
+}
+
+// The reader's notes: nothing else on screen changes.
+void MainWindow::PairCovered(int16_t first, int16_t second) {
+  if (reader_)
+    reader_->boardAccess().PairCovered(first, second);
+}
+
+void MainWindow::Dealt() {
+  if (reader_)
+    reader_->boardAccess().Dealt();
+}
+
+void MainWindow::PlayBegins() {
+  if (reader_)
+    reader_->boardAccess().PlayBegins();
 }
 
 void MainWindow::HidePanels() {

@@ -21,6 +21,9 @@ class NullView final : public BoardView, public StatusView {
   void ShowFace(int16_t, bool) override {}
   void SetFacePicture(int16_t, int16_t) override {}
   void MarkFound(int16_t) override {}
+  void PairCovered(int16_t, int16_t) override {}
+  void Dealt() override {}
+  void PlayBegins() override {}
   void HidePanels() override {}
   void SetTimerEnabled(Timer, bool) override {}
   void DisableElements() override {}

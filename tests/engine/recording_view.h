@@ -59,6 +59,11 @@ class RecordingView final : public BoardView, public StatusView {
     Log("found " + std::to_string(cell));
     found[Index(cell)] = true;
   }
+  void PairCovered(int16_t first, int16_t second) override {
+    Log("covered " + std::to_string(first) + " " + std::to_string(second));
+  }
+  void Dealt() override { Log("dealt"); }
+  void PlayBegins() override { Log("play begins"); }
   void HidePanels() override { Log("panels off"); }
   void SetTimerEnabled(Timer timer, bool enabled) override {
     Log(std::string("timer ") + TimerName(timer) + (enabled ? " on" : " off"));

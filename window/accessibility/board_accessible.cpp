@@ -60,6 +60,7 @@ BoardAccessibility::BoardAccessibility(Board& board, const FacePictures& faces,
     noteText_.clear();
     SendFocus();
   });
+  connect(&keys_, &BoardKeys::StayedAtEdge, this, [this] { Tell(QStringLiteral("Край поля.")); });
   ForgetAccessible(&board_);
   for (Cover* cover : board_.covers())
     ForgetAccessible(cover);
@@ -114,6 +115,25 @@ void BoardAccessibility::Tell(const QString& text) {
   Schedule();
 }
 
+void BoardAccessibility::PairCovered(int16_t first, int16_t second) {
+  Tell(QStringLiteral("Не пара, закрыты %1 и %2.")
+           .arg(artwork::FaceName(faces_.shownPair(first)),
+                artwork::FaceName(faces_.shownPair(second))));
+}
+
+// From the deal to the sweep's end the cells are not told one by one: the deal is told, and
+// the cursor's cell once the sweep has covered it.
+void BoardAccessibility::Dealt() {
+  SetQuiet(true);
+  Tell(QStringLiteral("Новая игра."));
+}
+
+void BoardAccessibility::PlayBegins() {
+  SetQuiet(false);
+  Tell(QStringLiteral("Игра началась."));
+}
+
+// While quiet, the cells' changes are not told: the opening sweep covers them one by one.
 void BoardAccessibility::SetQuiet(bool quiet) {
   quiet_ = quiet;
   if (!quiet_)
@@ -178,7 +198,9 @@ void BoardAccessibility::Flush() {
     return;
   QObject* target = board_.cover(keys_.cursor());
   if (!notes.isEmpty()) {
-    noteText_ = notes.join(QLatin1Char(' ')) + QLatin1Char(' ') + Name(keys_.cursor());
+    noteText_ = notes.join(QLatin1Char(' '));
+    if (!quiet_)
+      noteText_ += QLatin1Char(' ') + Name(keys_.cursor());
     target = note_;
   } else if (changed) {
     noteText_.clear();
@@ -191,7 +213,7 @@ void BoardAccessibility::Flush() {
 }
 
 void BoardAccessibility::SendFocus() {
-  if (!board_.hasFocus())
+  if (!board_.hasFocus() || quiet_)
     return;
   QAccessibleEvent focus(board_.cover(keys_.cursor()), QAccessible::Focus);
   QAccessible::updateAccessibility(&focus);

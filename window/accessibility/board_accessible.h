@@ -66,10 +66,13 @@ class BoardAccessibility : public QObject {
   void SetUnderPanel(bool under);
   bool underPanel() const { return underPanel_; }
 
+  // What the engine tells of the game, as notes.
+  void PairCovered(int16_t first, int16_t second);
+  void Dealt();
+  void PlayBegins();
+
   // Tells the reader text once, with the cursor's cell after it, if the board has the focus.
   void Tell(const QString& text);
-  // While quiet, the cells' changes are not told: the opening sweep covers them one by one.
-  void SetQuiet(bool quiet);
   const QString& noteText() const { return noteText_; }
   const QWidget& note() const { return *note_; }
 
@@ -82,6 +85,7 @@ class BoardAccessibility : public QObject {
  private:
   void Recheck(int16_t cell);
   void RecheckAll();
+  void SetQuiet(bool quiet);
   void Schedule();
   void Flush();
   void SendFocus();

@@ -35,9 +35,11 @@ double ProgressPercent(const QWidget& progress) {
 }  // namespace
 
 WindowReader::WindowReader(ReaderParts parts, QObject* parent)
-    : QObject(parent), parts_(std::move(parts)), progress_(parts_.status.progress()) {
+    : QObject(parent),
+      parts_(std::move(parts)),
+      progress_(parts_.status.progress()),
+      boardAccess_(new BoardAccessibility(parts_.board, parts_.faces, parts_.boardKeys, this)) {
   InstallWindowAccessible();
-  new BoardAccessibility(parts_.board, parts_.faces, parts_.boardKeys, this);
   DescribeElements();
   DescribeRecords();
 }

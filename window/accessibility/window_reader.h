@@ -14,6 +14,7 @@ class QWidget;
 namespace twinlark {
 
 class Board;
+class BoardAccessibility;
 class BoardKeys;
 class FacePictures;
 class GameLabel;
@@ -51,6 +52,7 @@ class WindowReader : public QObject {
   ~WindowReader() override;
 
   void PanelsChanged();
+  BoardAccessibility& boardAccess() const { return *boardAccess_; }
   // "place, name, time" of records row r (0..9), as a screen reader reads it.
   QString RowName(int row) const;
 
@@ -70,6 +72,7 @@ class WindowReader : public QObject {
   std::array<bool, 4> shown_{};
   std::array<QWidget*, 10> rows_{};
   QWidget* progress_;
+  BoardAccessibility* boardAccess_;
 };
 
 }  // namespace twinlark

@@ -97,6 +97,9 @@ bool BoardKeys::OnKey(const QKeyEvent& key) {
   }
   keysUsed_ = true;
   UpdateRing();
+  // A held key says it once.
+  if (target == cursor_ && !key.isAutoRepeat())
+    emit StayedAtEdge();
   MoveTo(target);
   return true;
 }

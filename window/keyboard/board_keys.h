@@ -29,6 +29,8 @@ class BoardKeys : public QObject {
 
  signals:
   void CursorMoved(int16_t cell);
+  // An arrow, Home or End found the cursor at the edge it goes to.
+  void StayedAtEdge();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
