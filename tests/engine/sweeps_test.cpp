@@ -44,7 +44,7 @@ TEST_F(SweepsTest, OpeningSweepCoversInOrderThenStartsClockAndMenus) {
   game.NewGame();
   view.Take();
   ExpectSweep(Timer::starting, game.state().startStep,
-              {"menus off", "timer starting off", "timer timer on", "menus on"});
+              {"menus off", "timer starting off", "timer timer on", "menus on", "play begins"});
   EXPECT_TRUE(game.timerEnabled(Timer::timer));
   EXPECT_TRUE(view.menus);
 }

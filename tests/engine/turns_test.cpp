@@ -46,7 +46,7 @@ const TurnCase kTurnCases[] = {
     {"third press covers the waiting pair",
      {5, 7, 9},
      {"cover 9 off", "face 9 on", "cover 5 on", "cover 7 on", "face 5 off", "face 7 off",
-      "timer wait off"},
+      "covered 5 7", "timer wait off"},
      9,
      NO_CELL,
      false,
@@ -61,7 +61,7 @@ const TurnCase kTurnCases[] = {
     {"partner of a covered cell after a match",
      {1, 2, 3, 5, 4},
      {"cover 4 off", "face 4 on", "cover 3 on", "cover 5 on", "face 3 off", "face 5 off",
-      "timer wait off"},
+      "covered 3 5", "timer wait off"},
      4,
      NO_CELL,
      false,
@@ -97,7 +97,7 @@ TEST_F(TurnsTest, WaitTickCoversTheDifferingPairOnce) {
   view.Take();
   Tick(Timer::wait);
   EXPECT_EQ(view.Take(), (std::vector<std::string>{"cover 5 on", "cover 7 on", "face 5 off",
-                                                   "face 7 off", "timer wait off"}));
+                                                   "face 7 off", "covered 5 7", "timer wait off"}));
   EXPECT_EQ(game.state().firstOpen, NO_CELL);
   EXPECT_EQ(game.state().secondOpen, NO_CELL);
   EXPECT_FALSE(game.state().ii[5]);
