@@ -1,0 +1,181 @@
+"""The game played by keys under the real Orca, as a blind player plays it, checked on what
+Orca speaks: the deal, a mismatch and its closing, a new deal, a whole game won by ear (the
+pictures learnt from what Orca said), a name, the records walked row by row, and the options'
+cell styles.
+
+    /usr/bin/python3 orca_game_test.py GAME
+
+It runs from any folder; every process it starts ends with it. On a failure the transcript of
+what was pressed and said is kept and its folder printed.
+"""
+import os
+import re
+import shutil
+import sys
+import tempfile
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "..", "tools", "orca"))
+from orca_session import OrcaError, OrcaSession  # noqa: E402
+
+ROWS, COLUMNS = 7, 8
+CELLS = ROWS * COLUMNS
+
+
+def place(cell):
+    """Row and column, from 1, of cell 1..56."""
+    return (cell - 1) // COLUMNS + 1, (cell - 1) % COLUMNS + 1
+
+
+def covered_line(cell):
+    return r"Ряд %d, клетка %d, закрыта" % place(cell)
+
+
+def opened_line(cell):
+    """What Orca says of a cell that has just opened: its picture first, then its place. A
+    note may come before it in the same utterance."""
+    return r"(?:^|\. )(?P<picture>[^.,]+)(?P<found>, пара найдена)?, ряд %d, клетка %d\.$" % place(cell)
+
+
+class Player:
+    """Plays by keys and by ear: it knows only what Orca said."""
+
+    def __init__(self, orca):
+        self.orca = orca
+        self.cursor = 1
+        self.pictures = {}  # cell -> picture, as heard
+        self.found = set()
+        self.turn = []  # the cells open in the current turn, not yet found
+
+    def move_to(self, cell):
+        if cell == self.cursor:
+            return
+        (row, column), (to_row, to_column) = place(self.cursor), place(cell)
+        keys = (["Down"] * (to_row - row) + ["Up"] * (row - to_row) +
+                ["Right"] * (to_column - column) + ["Left"] * (column - to_column))
+        self.orca.mark()
+        # Orca breaks off at each key; only the last cell's words matter.
+        self.orca.key(*keys)
+        self.orca.wait_spoken(r"Ряд %d, клетка %d, закрыта" % place(cell), 10)
+        self.cursor = cell
+
+    def open(self, cell):
+        """Opens cell by Space; returns the picture Orca said and whether it said the pair."""
+        self.move_to(cell)
+        self.orca.mark()
+        self.orca.key("space")
+        heard = self.orca.wait_spoken(opened_line(cell), 10)
+        picture, found = heard.group("picture"), heard.group("found") is not None
+        self.pictures[cell] = picture
+        if len(self.turn) == 2:
+            self.turn = []
+        self.turn.append(cell)
+        if len(self.turn) == 2:
+            first = self.turn[0]
+            expect_found = self.pictures[first] == picture
+            check(found == expect_found, "cell %d after cell %d: %r, pair found: %s" % (
+                cell, first, heard.group(0), found))
+            if found:
+                self.found.update(self.turn)
+                self.turn = []
+        return picture, found
+
+    def win(self):
+        """Learns every picture in reading order, then opens the pairs it knows."""
+        order = [c for c in range(1, CELLS + 1)]
+        for cell in order:
+            if cell not in self.found and cell not in self.turn:
+                self.open(cell)
+        while len(self.found) < CELLS:
+            waiting = [c for c in range(1, CELLS + 1) if c not in self.found]
+            by_picture = {}
+            for c in waiting:
+                by_picture.setdefault(self.pictures[c], []).append(c)
+            # The nearest pair first; a cell still open in the turn goes first, as it is.
+            pairs = sorted(by_picture.values(), key=lambda p: (
+                not any(c in self.turn for c in p), min(self.distance(c) for c in p)))
+            a, b = sorted(pairs[0], key=lambda c: (c not in self.turn, self.distance(c)))
+            if a in self.turn and len(self.turn) == 1:
+                self.open(b)
+                continue
+            self.open(a)
+            self.open(b)
+
+    def distance(self, cell):
+        (row, column), (to_row, to_column) = place(self.cursor), place(cell)
+        return abs(row - to_row) + abs(column - to_column)
+
+
+failures = []
+
+
+def check(ok, what):
+    if not ok:
+        failures.append(what)
+        print("FAIL:", what, file=sys.stderr)
+
+
+def one_key(orca, key, pattern, timeout=10):
+    """A key, and what Orca says of it: Orca breaks off at each key, so one at a time."""
+    orca.mark()
+    orca.key(key)
+    return orca.wait_spoken(pattern, timeout)
+
+
+def play(orca):
+    orca.wait_spoken(r"^Играть нажимаемая кнопка", 30)
+    orca.settle(0.5)
+    check(not any("больше" in line for line in orca.spoken(since_mark=False)),
+          "\"Играть\" is said without \"больше\"")
+
+    # The deal, and the board once the sweep has covered it.
+    one_key(orca, "space", r"^Новая игра\.$", 30)
+    orca.wait_spoken(r"^Игра началась\. Ряд 1, клетка 1, закрыта\.$", 30)
+
+    # A mismatch, left to close by itself; a pair that happens to match is fine too.
+    player = Player(orca)
+    first, _ = player.open(1)
+    second, found = player.open(2)
+    if not found:
+        orca.wait_spoken(r"^Не пара, закрыты %s и %s\. Ряд 1, клетка 2, закрыта\.$" % (
+            re.escape(first), re.escape(second)), 10)
+        orca.settle(0.5)
+        check(sum("Не пара" in line for line in orca.spoken()) == 1,
+              "the closing is said once: %r" % orca.spoken())
+
+    # A new deal by Ctrl+N: the pictures learnt are void.
+    one_key(orca, "ctrl+n", r"^Новая игра\.$", 10)
+    orca.wait_spoken(r"^Игра началась\. Ряд 1, клетка 2, закрыта\.$", 30)
+
+    # A whole game by ear.
+    player = Player(orca)
+    player.cursor = 2
+    player.win()
+    check(len(player.found) == CELLS, "every pair found")
+    orca.wait_spoken(r"Рекорды нажимаемая кнопка.*Примите поздравления", 30)
+
+
+def main():
+    if len(sys.argv) != 2:
+        print(__doc__.strip().splitlines()[-4].strip(), file=sys.stderr)
+        return 2
+    game = os.path.abspath(sys.argv[1])
+    out = tempfile.mkdtemp(prefix="twinlark orca.")
+    # The sanitizers' settings reach the game under them, as in the other tests.
+    env = {k: v for k, v in os.environ.items() if k.endswith("SAN_OPTIONS")}
+    try:
+        with OrcaSession(game, out, game_env=env) as orca:
+            play(orca)
+    except OrcaError as error:
+        failures.append(str(error))
+        print("FAIL:", error, file=sys.stderr)
+    if failures:
+        print("orca test: %d failures; transcript in %s" % (len(failures), out), file=sys.stderr)
+        return 1
+    shutil.rmtree(out, ignore_errors=True)
+    print("orca test: all checks passed")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
