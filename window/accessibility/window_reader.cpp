@@ -35,11 +35,9 @@ double ProgressPercent(const QWidget& progress) {
 }  // namespace
 
 WindowReader::WindowReader(ReaderParts parts, QObject* parent)
-    : QObject(parent),
-      parts_(std::move(parts)),
-      progress_(parts_.status.progress()),
-      boardAccess_(new BoardAccessibility(parts_.board, parts_.faces, parts_.boardKeys, this)) {
+    : QObject(parent), parts_(std::move(parts)), progress_(parts_.status.progress()) {
   InstallWindowAccessible();
+  boardAccess_ = new BoardAccessibility(parts_.board, parts_.faces, parts_.boardKeys, this);
   DescribeElements();
   DescribeRecords();
 }

@@ -72,7 +72,7 @@ class WindowReader : public QObject {
   std::array<bool, 4> shown_{};
   std::array<QWidget*, 10> rows_{};
   QWidget* progress_;
-  BoardAccessibility* boardAccess_;
+  BoardAccessibility* boardAccess_ = nullptr;
 };
 
 }  // namespace twinlark
