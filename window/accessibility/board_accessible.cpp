@@ -133,7 +133,6 @@ void BoardAccessibility::PlayBegins() {
   Tell(QStringLiteral("Игра началась."));
 }
 
-// While quiet, the cells' changes are not told: the opening sweep covers them one by one.
 void BoardAccessibility::SetQuiet(bool quiet) {
   quiet_ = quiet;
   if (!quiet_)

@@ -71,6 +71,8 @@ class BoardAccessibility : public QObject {
   void Dealt();
   void PlayBegins();
 
+  // While quiet, the cells' changes are not told: a sweep covers them one by one.
+  void SetQuiet(bool quiet);
   // Tells the reader text once, with the cursor's cell after it, if the board has the focus.
   void Tell(const QString& text);
   const QString& noteText() const { return noteText_; }
@@ -85,7 +87,6 @@ class BoardAccessibility : public QObject {
  private:
   void Recheck(int16_t cell);
   void RecheckAll();
-  void SetQuiet(bool quiet);
   void Schedule();
   void Flush();
   void SendFocus();

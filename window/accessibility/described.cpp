@@ -44,19 +44,29 @@ QAccessible::State DescribedAccessible::state() const {
     state.checkable = true;
     state.checked = described_->checked();
   }
+  if (described_->hidden)
+    state.invisible = true;
+  if (described_->focused) {
+    state.focusable = true;
+    state.focused = described_->focused();
+  }
   return state;
 }
 
+bool DescribedAccessible::Childless() const {
+  return described_->leaf || (described_->childless && described_->childless());
+}
+
 int DescribedAccessible::childCount() const {
-  return described_->leaf ? 0 : QAccessibleWidget::childCount();
+  return Childless() ? 0 : QAccessibleWidget::childCount();
 }
 
 QAccessibleInterface* DescribedAccessible::child(int index) const {
-  return described_->leaf ? nullptr : QAccessibleWidget::child(index);
+  return Childless() ? nullptr : QAccessibleWidget::child(index);
 }
 
 int DescribedAccessible::indexOfChild(const QAccessibleInterface* child) const {
-  return described_->leaf ? -1 : QAccessibleWidget::indexOfChild(child);
+  return Childless() ? -1 : QAccessibleWidget::indexOfChild(child);
 }
 
 QStringList DescribedAccessible::actionNames() const {

@@ -16,10 +16,13 @@ namespace twinlark {
 struct Described {
   QAccessible::Role role = QAccessible::StaticText;
   std::function<QString()> name;
-  std::function<bool()> checked;  // radio buttons
-  std::function<void()> press;    // the press action
-  std::function<double()> value;  // progress bars, 0..100
-  bool leaf = true;               // false: its child widgets are its children
+  std::function<bool()> checked;    // radio buttons
+  std::function<void()> press;      // the press action
+  std::function<double()> value;    // progress bars, 0..100
+  bool leaf = true;                 // false: its child widgets are its children
+  std::function<bool()> childless;  // while true, it has no children: it lies beneath another
+  bool hidden = false;              // read by no one, as another element says what it shows
+  std::function<bool()> focused;    // an element the reader's own keys walk
 };
 
 // Gives widget that description until it goes or Undescribe; its interface is built afresh by
@@ -47,6 +50,8 @@ class DescribedAccessible : public QAccessibleWidget, public QAccessibleValueInt
   QVariant minimumStepSize() const override;
 
  private:
+  bool Childless() const;
+
   std::shared_ptr<const Described> described_;
 };
 

@@ -2,8 +2,11 @@
 
 #include <QAccessible>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <algorithm>
+#include <utility>
 
 #include "engine/game.h"
 #include "window/accessibility/accessible_factory.h"
@@ -54,8 +57,10 @@ void WindowReader::Describe(QWidget* widget, Described described) {
 }
 
 void WindowReader::DescribeElements() {
+  // No ">" or ":", which the reader would spell out.
+  parts_.panels.panel(kAboutBox).closeButton()->setAccessibleName(QStringLiteral("Играть"));
   static constexpr std::array<const char*, 3> kStyleNames{
-      "Вид ячейки: синяя рубашка", "Вид ячейки: песчаник", "Вид ячейки: зелёные клетки"};
+      "Вид ячейки, синяя рубашка", "Вид ячейки, песчаник", "Вид ячейки, зелёные клетки"};
   OptionsPanel& options = parts_.options;
   for (int16_t style = 0; style < 3; ++style) {
     Described preview;
@@ -67,13 +72,11 @@ void WindowReader::DescribeElements() {
   }
 
   QLineEdit* minutes = options.op_ttime();
-  minutes->setAccessibleName(QStringLiteral("Играть на время: минут"));
-  parts_.labels[kLimitCaption]->setBuddy(minutes);
-  parts_.labels[kMinutesCaption]->setBuddy(minutes);
-
-  NameBox* thename = parts_.result.nameBox();
-  thename->setAccessibleName(QStringLiteral("Введите Ваше имя:"));
-  parts_.labels[kNamePrompt]->setBuddy(thename);
+  // No label relation: the reader would take the first label's words for the name, without
+  // the unit.
+  minutes->setAccessibleName(QStringLiteral("Играть на время, минут"));
+  parts_.result.nameBox()->setAccessibleName(QStringLiteral("Введите Ваше имя"));
+  DescribePanels();
 
   GameLabel* thetime = parts_.status.thetime();
   Described time;
@@ -96,7 +99,34 @@ void WindowReader::DescribeElements() {
   progress_->installEventFilter(this);
 }
 
-// Each row of the records panel is one item of a list, over its three labels.
+// Each panel is a dialog named by its heading, which a reader reads as it takes the focus and
+// keeps its review in; a panel beneath another has no children.
+void WindowReader::DescribePanels() {
+  static constexpr std::array<int16_t, 4> kHeadings{kAboutHeading, kResultHeading, kOptionsHeading,
+                                                    kRecordsHeading};
+  // Front to back.
+  static constexpr std::array<int16_t, 4> kStacking{kRecordsBox, kParamBox, kResultBox, kAboutBox};
+  for (int16_t k = 0; k < 4; ++k) {
+    Described panel;
+    panel.role = QAccessible::Dialog;
+    const GameLabel* heading = parts_.labels[kHeadings[k]];
+    panel.name = [heading] { return GameLabel::ShownText(heading->text()); };
+    panel.leaf = false;
+    panel.childless = [this, k] {
+      for (const int16_t front : kStacking) {
+        if (front == k)
+          return false;
+        if (parts_.panels.shown(front))
+          return true;
+      }
+      return false;
+    };
+    Describe(&parts_.panels.panel(k), std::move(panel));
+  }
+}
+
+// Each row of the records panel is one item of a list, over its three labels, which leave the
+// reading so that a row is read once. The arrows on "Закрыть" walk the rows.
 void WindowReader::DescribeRecords() {
   Panel& box = parts_.panels.panel(kRecordsBox);
   auto* list = new QWidget(&box);
@@ -112,14 +142,47 @@ void WindowReader::DescribeRecords() {
     Described described;
     described.role = QAccessible::ListItem;
     described.name = [this, row] { return RowName(row); };
+    described.focused = [this, row] { return row == walkedRow_ && RecordsClose().hasFocus(); };
     Describe(item, std::move(described));
     rows_[static_cast<std::size_t>(row)] = item;
+    for (QWidget* label : {static_cast<QWidget*>(&parts_.records.name(row)),
+                           static_cast<QWidget*>(&parts_.records.score(row)),
+                           static_cast<QWidget*>(parts_.labels[kRankLabels[row]])}) {
+      Described shown;
+      shown.hidden = true;
+      Describe(label, std::move(shown));
+    }
   }
+  RecordsClose().installEventFilter(this);
   Described table;
   table.role = QAccessible::List;
   table.name = [] { return QStringLiteral("Таблица рекордов"); };
   table.leaf = false;
   Describe(list, std::move(table));
+}
+
+xpcmdbutton& WindowReader::RecordsClose() const {
+  return *parts_.panels.panel(kRecordsBox).closeButton();
+}
+
+// Up and Down walk the rows from the top; the reader follows the row as the
+// focus.
+bool WindowReader::WalkRows(int key) {
+  int row = walkedRow_;
+  if (key == Qt::Key_Down)
+    row = row < 0 ? 0 : std::min(row + 1, kRecordRows - 1);
+  else if (key == Qt::Key_Up)
+    row = row < 0 ? 0 : std::max(row - 1, 0);
+  else
+    return false;
+  // Past the first or the last row the walk stays, silent.
+  if (std::exchange(walkedRow_, row) == row)
+    return true;
+  QWidget* item = rows_[static_cast<std::size_t>(row)];
+  ForgetAccessible(item);
+  QAccessibleEvent focus(item, QAccessible::Focus);
+  QAccessible::updateAccessibility(&focus);
+  return true;
 }
 
 int WindowReader::NewRow() const {
@@ -143,20 +206,31 @@ void WindowReader::PanelsChanged() {
     TellResult();
   if (shown[kRecordsBox] && !shown_[kRecordsBox])
     TellRecords();
+  // "Рекорды" gave way to "Играть заного": the time did not enter the table.
+  const bool recordsButton = !parts_.result.recordsButton()->isHidden();
+  if (shown[kResultBox] && shown_[kResultBox] && recordsButtonShown_ && !recordsButton)
+    TellMissedTable();
+  recordsButtonShown_ = recordsButton;
   shown_ = shown;
+  boardAccess_->SetUnderPanel(std::find(shown.begin(), shown.end(), true) != shown.end());
 }
 
-// The message goes on the panel's main button, which has the focus, so that the reader says
-// it with the button; the two labels report their new texts as well.
+// The panel, a dialog, reads its heading and message as its button takes the focus: no
+// description repeats them. The two labels report their new texts as well.
 void WindowReader::TellResult() {
-  const QString message = GameLabel::ShownText(parts_.result.message().text());
-  parts_.result.recordsButton()->setAccessibleDescription(message);
-  parts_.panels.panel(kResultBox).closeButton()->setAccessibleDescription(message);
+  parts_.panels.panel(kResultBox).closeButton()->setAccessibleDescription({});
   SendNameChanged(&parts_.result.heading());
   SendNameChanged(&parts_.result.message());
 }
 
+void WindowReader::TellMissedTable() {
+  parts_.panels.panel(kResultBox)
+      .closeButton()
+      ->setAccessibleDescription(QStringLiteral("Время не вошло в таблицу рекордов."));
+}
+
 void WindowReader::TellRecords() {
+  walkedRow_ = -1;
   const int row = NewRow();
   parts_.panels.panel(kRecordsBox)
       .closeButton()
@@ -166,6 +240,12 @@ void WindowReader::TellRecords() {
 }
 
 bool WindowReader::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == &RecordsClose() && event->type() == QEvent::KeyPress && QAccessible::isActive()) {
+    const auto& key = static_cast<const QKeyEvent&>(*event);
+    if (key.modifiers() == Qt::NoModifier)
+      return WalkRows(key.key());
+    return false;
+  }
   if (watched == progress_ && event->type() == QEvent::Resize) {
     QAccessibleValueChangeEvent changed(progress_, ProgressPercent(*progress_));
     QAccessible::updateAccessibility(&changed);

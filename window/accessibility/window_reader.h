@@ -23,6 +23,7 @@ class PanelStack;
 class RecordsBox;
 class ResultPanel;
 class StatusBar;
+class xpcmdbutton;
 struct GameState;
 
 // The elements of the window that a screen reader is told about, as the window built them.
@@ -62,7 +63,11 @@ class WindowReader : public QObject {
  private:
   void Describe(QWidget* widget, Described described);
   void DescribeElements();
+  void DescribePanels();
   void DescribeRecords();
+  xpcmdbutton& RecordsClose() const;
+  bool WalkRows(int key);
+  void TellMissedTable();
   int NewRow() const;
   void TellResult();
   void TellRecords();
@@ -71,6 +76,8 @@ class WindowReader : public QObject {
   std::vector<QWidget*> described_;
   std::array<bool, 4> shown_{};
   std::array<QWidget*, 10> rows_{};
+  int walkedRow_ = -1;  // the records row the arrows are on, -1 before the first
+  bool recordsButtonShown_ = false;
   QWidget* progress_;
   BoardAccessibility* boardAccess_ = nullptr;
 };

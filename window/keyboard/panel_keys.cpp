@@ -109,6 +109,9 @@ bool PanelKeys::OnKey(QWidget* control, const QKeyEvent& key) {
       front->panel->closeButton()->Press();
     return true;
   }
+  const auto preview = std::find(previews_.begin(), previews_.end(), control);
+  if (preview != previews_.end() && StepStyle(control, key))
+    return true;
   if (!IsPress(key))
     return false;
   if (auto* button = qobject_cast<xpcmdbutton*>(control)) {
@@ -116,13 +119,43 @@ bool PanelKeys::OnKey(QWidget* control, const QKeyEvent& key) {
       button->Press();
     return true;
   }
-  const auto preview = std::find(previews_.begin(), previews_.end(), control);
   if (preview != previews_.end()) {
     if (!key.isAutoRepeat())
       chooseStyle_(static_cast<int16_t>(preview - previews_.begin()));
     return true;
   }
   return false;
+}
+
+// The previews are one group of radio buttons: an arrow goes round them in their Tab order and
+// chooses the one it reaches.
+bool PanelKeys::StepStyle(QWidget* from, const QKeyEvent& key) {
+  bool forward = true;
+  switch (key.key()) {
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+      break;
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+      forward = false;
+      break;
+    default:
+      return false;
+  }
+  std::vector<QWidget*> group;
+  for (QWidget* control : Reachable()) {
+    if (std::find(previews_.begin(), previews_.end(), control) != previews_.end())
+      group.push_back(control);
+  }
+  const auto n = static_cast<std::ptrdiff_t>(group.size());
+  const auto at = std::find(group.begin(), group.end(), from) - group.begin();
+  if (at == n)
+    return false;
+  QWidget* next = group[static_cast<std::size_t>((at + (forward ? 1 : n - 1)) % n)];
+  next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+  const auto style = std::find(previews_.begin(), previews_.end(), next) - previews_.begin();
+  chooseStyle_(static_cast<int16_t>(style));
+  return true;
 }
 
 void PanelKeys::Step(QWidget* from, bool forward) {

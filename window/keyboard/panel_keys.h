@@ -19,9 +19,9 @@ class Panel;
 // The keyboard on the panels. The front panel's controls form its Tab chain in reading order;
 // Tab and Backtab go round it, skipping a control that is hidden or lies beneath another.
 // Space and Enter press a focused panel button or choose a focused style preview, once per key
-// (a held key's repeats do nothing); Escape on the options and the records panel presses its
-// close button. FocusFront gives the focus to the front panel's main button, or to the board
-// when no panel is shown.
+// (a held key's repeats do nothing); the arrows go round the style previews, choosing each; Escape
+// on the options and the records panel presses its close button. FocusFront gives the focus to the
+// front panel's main button, or to the board when no panel is shown.
 class PanelKeys : public QObject {
   Q_OBJECT
 
@@ -47,6 +47,7 @@ class PanelKeys : public QObject {
   const PanelChain* Front() const;
   bool OnKey(QWidget* control, const QKeyEvent& key);
   void Step(QWidget* from, bool forward);
+  bool StepStyle(QWidget* from, const QKeyEvent& key);
   void ShowPreviewRing(QWidget* preview, bool shown);
 
   std::vector<PanelChain> panels_;

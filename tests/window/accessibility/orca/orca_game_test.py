@@ -91,11 +91,15 @@ class Player:
             by_picture = {}
             for c in waiting:
                 by_picture.setdefault(self.pictures[c], []).append(c)
-            # The nearest pair first; a cell still open in the turn goes first, as it is.
+            # The nearest pair first. A cell left open alone goes first, as it is open; a pair
+            # that did not match and is still open is covered by the next press, so its cell
+            # goes second.
+            alone = self.turn if len(self.turn) == 1 else []
             pairs = sorted(by_picture.values(), key=lambda p: (
-                not any(c in self.turn for c in p), min(self.distance(c) for c in p)))
-            a, b = sorted(pairs[0], key=lambda c: (c not in self.turn, self.distance(c)))
-            if a in self.turn and len(self.turn) == 1:
+                not any(c in alone for c in p), min(self.distance(c) for c in p)))
+            a, b = sorted(pairs[0], key=lambda c: (
+                c not in alone, c in self.turn and not alone, self.distance(c)))
+            if a in alone:
                 self.open(b)
                 continue
             self.open(a)
@@ -152,7 +156,48 @@ def play(orca):
     player.cursor = 2
     player.win()
     check(len(player.found) == CELLS, "every pair found")
-    orca.wait_spoken(r"Рекорды нажимаемая кнопка.*Примите поздравления", 30)
+    # The result panel, a dialog, reads itself as "Рекорды" takes the focus.
+    orca.wait_spoken(r"^Вы победили диалог Примите поздравления! .*Ваше время", 30)
+    orca.wait_spoken(r"^Рекорды нажимаемая кнопка", 10)
+
+    # A name, then the records.
+    one_key(orca, "shift+Tab", r"Введите Ваше имя", 10)
+    orca.key("ctrl+a")
+    orca.type("Тим")
+    orca.settle(0.5)
+    one_key(orca, "Tab", r"^Рекорды нажимаемая кнопка", 10)
+    one_key(orca, "space", r"^Лучшие из лучших диалог$", 10)
+    orca.wait_spoken(r"^Закрыть нажимаемая кнопка", 10)
+    rows = []
+    for row in range(1, 11):
+        heard = one_key(orca, "Down", r"^%d, (.+), (\d+)(, новый рекорд)?\.$" % row, 10)
+        rows.append(heard.group(0))
+    new = [r for r in rows if r.endswith(", новый рекорд.")]
+    check(len(new) == 1 and ", Тим, " in new[0], "the new row, once: %r" % rows)
+    orca.mark()
+    orca.key("Down")
+    orca.settle(0.5)
+    check(not any(re.match(r"^\d+, ", line) for line in orca.spoken()),
+          "no row past the last: %r" % orca.spoken())
+
+    # Escape closes the records; the next deal follows.
+    one_key(orca, "Escape", r"^Новая игра\.$", 10)
+    orca.wait_spoken(r"^Игра началась\.", 30)
+
+    # The options: the cell styles as radio buttons, the arrows choosing.
+    orca.mark()
+    orca.key("alt")
+    orca.wait_spoken(r"Новая игра", 10)
+    one_key(orca, "Right", r"^Опции", 10)
+    one_key(orca, "Return", r"^Закрыть и сохранить нажимаемая кнопка", 10)
+    one_key(orca, "Tab", r"^Вид ячейки, синяя рубашка", 10)
+    orca.wait_spoken(r"^выбрано радио", 10)
+    one_key(orca, "Right", r"^Вид ячейки, зелёные клетки", 10)
+    orca.wait_spoken(r"^выбрано радио", 10)
+    one_key(orca, "Right", r"^Вид ячейки, песчаник", 10)
+    orca.wait_spoken(r"^выбрано радио", 10)
+    one_key(orca, "Tab", r"^Играть на время, минут", 10)
+    one_key(orca, "Escape", r"^Ряд \d, клетка \d, закрыта\.$", 10)
 
 
 def main():
