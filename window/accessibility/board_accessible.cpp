@@ -101,11 +101,7 @@ void BoardAccessibility::Press(int16_t cell) const {
 }
 
 void BoardAccessibility::SetUnderPanel(bool under) {
-  if (under == underPanel_)
-    return;
   underPanel_ = under;
-  // The board's interface reports its children afresh.
-  ForgetAccessible(&board_);
 }
 
 void BoardAccessibility::Tell(const QString& text) {
@@ -174,6 +170,7 @@ void BoardAccessibility::Recheck(int16_t cell) {
   last = name;
   if (told && cell == keys_.cursor()) {
     cursorChanged_ = true;
+    changedName_ = name;
     Schedule();
   }
 }
@@ -191,21 +188,24 @@ void BoardAccessibility::Schedule() {
 
 void BoardAccessibility::Flush() {
   scheduled_ = false;
-  const QStringList notes = std::exchange(pendingNotes_, {});
+  QStringList told = std::exchange(pendingNotes_, {});
   const bool changed = std::exchange(cursorChanged_, false);
   if (!board_.hasFocus() || !QAccessible::isActive())
     return;
-  QObject* target = board_.cover(keys_.cursor());
-  if (!notes.isEmpty()) {
-    noteText_ = notes.join(QLatin1Char(' '));
-    if (!quiet_)
-      noteText_ += QLatin1Char(' ') + Name(keys_.cursor());
-    target = note_;
+  QObject* target = note_;
+  if (quiet_) {
+    // A sweep may cover the cell before the reader asks for its name (the winning press): the
+    // note keeps the words of the change.
+    if (changed)
+      told.append(changedName_);
+  } else if (!told.isEmpty()) {
+    told.append(Name(keys_.cursor()));
   } else if (changed) {
-    noteText_.clear();
-  } else {
-    return;
+    target = board_.cover(keys_.cursor());
   }
+  if (told.isEmpty() && target == note_)
+    return;
+  noteText_ = told.join(QLatin1Char(' '));
   ForgetAccessible(target);
   QAccessibleEvent focus(target, QAccessible::Focus);
   QAccessible::updateAccessibility(&focus);

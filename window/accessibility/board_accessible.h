@@ -98,6 +98,7 @@ class BoardAccessibility : public QObject {
   std::array<QString, kCells> lastNames_;
   QStringList pendingNotes_;
   QString noteText_;
+  QString changedName_;  // the cursor's cell's name when it last changed
   bool cursorChanged_ = false;
   bool scheduled_ = false;
   bool quiet_ = false;

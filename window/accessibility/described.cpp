@@ -15,10 +15,14 @@ QHash<const QObject*, std::shared_ptr<Described>>& Descriptions() {
 
 }  // namespace
 
+// A label caches its interface at every new text, reader or not (Qt's update asks for the
+// interface before it looks for a listener): the one a description replaces goes even without
+// a reader, so that a reader coming later finds the description.
 void Describe(QWidget* widget, Described described) {
   Descriptions().insert(widget, std::make_shared<Described>(std::move(described)));
   QObject::connect(widget, &QObject::destroyed, [widget] { Descriptions().remove(widget); });
-  ForgetAccessible(widget);
+  if (QAccessibleInterface* cached = QAccessible::queryAccessibleInterface(widget))
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(cached));
 }
 
 void Undescribe(QWidget* widget) {

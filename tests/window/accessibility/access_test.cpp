@@ -33,39 +33,51 @@ class AccessTest : public WindowTest {
   static void Press(QAccessibleInterface* iface) {
     iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
   }
+  // "Ряд 2, клетка 5, ": what a covered cell's name starts with.
   static QString Place(int16_t cell) {
-    return QStringLiteral("Ряд %1, клетка %2: ").arg((cell - 1) / 8 + 1).arg((cell - 1) % 8 + 1);
+    return QStringLiteral("Ряд %1, клетка %2, ").arg((cell - 1) / 8 + 1).arg((cell - 1) % 8 + 1);
+  }
+  // "ключ, ряд 2, клетка 5": an open cell's name, its picture first.
+  static QString Shows(int16_t cell, const QString& picture) {
+    return picture +
+           QStringLiteral(", ряд %1, клетка %2").arg((cell - 1) / 8 + 1).arg((cell - 1) % 8 + 1);
   }
 };
 
-TEST_F(AccessTest, CellsArePushButtonsNamedByPlaceAndWhatTheyShow) {
+TEST_F(AccessTest, CellsAreNamedByWhatTheyShowThenTheirPlace) {
   OpenActive();
   QAccessibleInterface* board = Board();
   ASSERT_NE(board, nullptr);
-  EXPECT_EQ(NameOf(board), "Игровое поле");
-  ASSERT_EQ(board->childCount(), 56);
-  EXPECT_EQ(NameOf(Cell(13)), Place(13) + "пусто") << "before the first deal";
+  EXPECT_EQ(NameOf(board), "") << "a name would be read on every return to the board";
+  EXPECT_EQ(board->role(), QAccessible::Grouping);
+  EXPECT_EQ(board->childCount(), 0) << "the about panel lies over the board";
+  EXPECT_EQ(board->childAt(Find("board").mapToGlobal(QPoint(40, 40)).x(),
+                           Find("board").mapToGlobal(QPoint(40, 40)).y()),
+            nullptr);
+  EXPECT_EQ(CellName(13, {}), Place(13) + "пусто") << "before the first deal";
   DealFromAbout();
+  ASSERT_EQ(board->childCount(), 56);
   for (int16_t cell = 1; cell <= kCells; ++cell) {
     QAccessibleInterface* c = Cell(cell);
-    EXPECT_EQ(c->role(), QAccessible::Button);
+    EXPECT_EQ(c->role(), QAccessible::Cell);
+    EXPECT_EQ(c->tableCellInterface(), nullptr) << "no table: a reader would read whole rows";
     EXPECT_EQ(NameOf(c), Place(cell) + "закрыта");
     EXPECT_EQ(c->actionInterface()->actionNames(),
               QStringList{QAccessibleActionInterface::pressAction()});
     EXPECT_EQ(c->parent(), board);
     EXPECT_EQ(board->indexOfChild(c), cell - 1);
   }
-  EXPECT_EQ(NameOf(Cell(10)), "Ряд 2, клетка 2: закрыта");
+  EXPECT_EQ(NameOf(Cell(10)), "Ряд 2, клетка 2, закрыта");
 
   const auto [a, b] = CellsOf(16);
   Press(Cell(a));
-  EXPECT_EQ(NameOf(Cell(a)), Place(a) + "ключ");
+  EXPECT_EQ(NameOf(Cell(a)), Shows(a, "ключ"));
   EXPECT_EQ(game().state().firstOpen, a) << "the press went to the game";
   Press(Cell(a));
   EXPECT_EQ(game().state().firstOpen, a) << "an open cell takes no press";
   Press(Cell(b));
-  EXPECT_EQ(NameOf(Cell(a)), Place(a) + "ключ, пара найдена");
-  EXPECT_EQ(NameOf(Cell(b)), Place(b) + "ключ, пара найдена");
+  EXPECT_EQ(NameOf(Cell(a)), Shows(a, "ключ, пара найдена"));
+  EXPECT_EQ(NameOf(Cell(b)), Shows(b, "ключ, пара найдена"));
 
   const auto [c, d] = Mismatch();
   Press(Cell(c));
@@ -87,14 +99,16 @@ TEST_F(AccessTest, AtTheWinningPressEveryCellReadsAsFound) {
   }
   ASSERT_FALSE(game().gameRunning()) << "the last press won";
   for (int16_t cell = 1; cell <= kCells; ++cell)
-    EXPECT_TRUE(NameOf(Cell(cell)).endsWith(QStringLiteral(", пара найдена"))) << cell;
+    EXPECT_TRUE(NameOf(Cell(cell)).contains(QStringLiteral(", пара найдена, ряд "))) << cell;
 }
 
 // Whatever picture lies under a cover and whether its pair was found, the name is the same.
 TEST(CellNames, CoveredNameIgnoresPictureAndMark) {
   for (int16_t cell = 1; cell <= kCells; ++cell) {
     const QString place =
-        QStringLiteral("Ряд %1, клетка %2: ").arg((cell - 1) / 8 + 1).arg((cell - 1) % 8 + 1);
+        QStringLiteral("Ряд %1, клетка %2, ").arg((cell - 1) / 8 + 1).arg((cell - 1) % 8 + 1);
+    const QString after =
+        QStringLiteral(", ряд %1, клетка %2").arg((cell - 1) / 8 + 1).arg((cell - 1) % 8 + 1);
     for (int16_t pair = 0; pair <= kPairs; ++pair) {
       for (const bool matched : {false, true}) {
         for (const bool open : {false, true}) {
@@ -103,18 +117,22 @@ TEST(CellNames, CoveredNameIgnoresPictureAndMark) {
       }
     }
     EXPECT_EQ(CellName(cell, {false, false, 5, false}), place + "пусто");
-    EXPECT_EQ(CellName(cell, {false, true, 23, false}), place + "флаг");
-    EXPECT_EQ(CellName(cell, {false, true, 23, true}), place + "флаг, пара найдена");
+    EXPECT_EQ(CellName(cell, {false, true, 23, false}), "флаг" + after);
+    EXPECT_EQ(CellName(cell, {false, true, 23, true}), "флаг, пара найдена" + after);
   }
 }
 
+// Under a panel the board has no cells to reach; a client that kept one from before finds its
+// press action does nothing.
 TEST_F(AccessTest, PressActionOfACellUnderAPanelDoesNothing) {
   MainWindow& w = OpenActive();
-  Press(Cell(5));
+  QAccessibleInterface* kept = Of(QStringLiteral("img_cc_5"));
+  Press(kept);
   EXPECT_TRUE(Shown("about_box"));
   DealFromAbout();
   w.OptionsClick();
-  Press(Cell(5));
+  EXPECT_EQ(Board()->childCount(), 0);
+  Press(Of(QStringLiteral("img_cc_5")));
   EXPECT_EQ(game().state().firstOpen, NO_CELL);
   EXPECT_TRUE(Shown("img_cc_5"));
 }
@@ -193,7 +211,7 @@ TEST_F(AccessTest, CursorCellIsTheFocusedObject) {
   DealFromAbout();
   ASSERT_TRUE(Find("board").hasFocus());
   QAccessibleInterface* board = Board();
-  EXPECT_TRUE(board->state().focused);
+  EXPECT_FALSE(board->state().focused) << "a focused group would be read before its cell";
   EXPECT_EQ(board->focusChild(), Cell(1));
   EXPECT_TRUE(Cell(1)->state().focused);
   QTest::keyClick(&Find("board"), Qt::Key_Down);
@@ -202,14 +220,14 @@ TEST_F(AccessTest, CursorCellIsTheFocusedObject) {
   EXPECT_FALSE(Cell(1)->state().focused);
   window().OptionsClick();
   EXPECT_EQ(board->focusChild(), nullptr);
-  EXPECT_FALSE(Cell(9)->state().focused);
+  EXPECT_FALSE(Of(QStringLiteral("img_cc_9"))->state().focused);
 }
 
 TEST_F(AccessTest, PanelButtonsArePushButtonsWhosePressObeysEnabled) {
   OpenActive();
   QAccessibleInterface* play = Of(QStringLiteral("btn_cls_0"));
   EXPECT_EQ(play->role(), QAccessible::Button);
-  EXPECT_EQ(NameOf(play), "Играть >");
+  EXPECT_EQ(NameOf(play), "Играть") << "a reader says \">\" as a word";
   EXPECT_EQ(play->childCount(), 0) << "the caption is the button's face, not a child";
   EXPECT_TRUE(play->state().focused);
   auto& button = Find<xpcmdbutton>("btn_cls_0");
@@ -236,8 +254,8 @@ TEST_F(AccessTest, OptionsPanelSpeaksItsStylesAndItsLimit) {
   MainWindow& w = OpenActive();
   DealFromAbout();
   w.OptionsClick();
-  const std::array<QString, 3> names{"Вид ячейки: синяя рубашка", "Вид ячейки: песчаник",
-                                     "Вид ячейки: зелёные клетки"};
+  const std::array<QString, 3> names{"Вид ячейки, синяя рубашка", "Вид ячейки, песчаник",
+                                     "Вид ячейки, зелёные клетки"};
   for (int16_t style = 0; style < 3; ++style) {
     QAccessibleInterface* preview = Of(QStringLiteral("cell_%1").arg(style));
     EXPECT_EQ(preview->role(), QAccessible::RadioButton);
@@ -252,12 +270,10 @@ TEST_F(AccessTest, OptionsPanelSpeaksItsStylesAndItsLimit) {
 
   QAccessibleInterface* minutes = Of(QStringLiteral("op_ttime"));
   EXPECT_EQ(minutes->role(), QAccessible::EditableText);
-  EXPECT_EQ(NameOf(minutes), "Играть на время: минут");
+  EXPECT_EQ(NameOf(minutes), "Играть на время, минут");
   EXPECT_EQ(minutes->text(QAccessible::Value), "0");
-  bool labelled = false;
-  for (const auto& [label, relation] : minutes->relations(QAccessible::Label))
-    labelled = labelled || label->object() == &Find("lbl_6");
-  EXPECT_TRUE(labelled);
+  EXPECT_TRUE(minutes->relations(QAccessible::Label).empty())
+      << "a reader takes a label's words before the name, and the unit is in the name alone";
 }
 
 TEST_F(AccessTest, StatusBarSpeaksTheSecondsAndTheBar) {
@@ -287,15 +303,25 @@ TEST_F(AccessTest, ResultAndRecordsTellTheirNewsOnTheFocusedButton) {
   WinGame();
   QAccessibleInterface* records = Of(QStringLiteral("btn_rec"));
   EXPECT_TRUE(records->state().focused);
-  EXPECT_EQ(records->text(QAccessible::Description),
-            "Примите поздравления! Вы прошли игру, открыли все ячейки!\nВаше время: 77!");
+  EXPECT_EQ(records->text(QAccessible::Description), "") << "the dialog reads the message";
+  QAccessibleInterface* result = Of(QStringLiteral("result_box"));
+  EXPECT_EQ(result->role(), QAccessible::Dialog);
+  EXPECT_EQ(NameOf(result), "Вы победили!!!");
+  EXPECT_GT(result->childCount(), 0);
+  EXPECT_EQ(Board()->childCount(), 0) << "the board lies beneath the panel";
   QAccessibleInterface* name = Of(QStringLiteral("thename"));
-  EXPECT_EQ(NameOf(name), "Введите Ваше имя:");
+  EXPECT_EQ(NameOf(name), "Введите Ваше имя");
   EXPECT_EQ(name->text(QAccessible::Value), "Я");
 
   Find<QLineEdit>("thename").setText(QStringLiteral("Ёжик"));
   Click("btn_rec");
   ASSERT_TRUE(Shown("records_box"));
+  EXPECT_EQ(result->childCount(), 0) << "the result panel lies beneath the records";
+  EXPECT_EQ(NameOf(Of(QStringLiteral("records_box"))), "Лучшие из лучших");
+  // The rows' labels leave the reading: each row is read once, as its list item.
+  for (const QString& label : {QStringLiteral("rec_n_0"), QStringLiteral("rec_s_0"),
+                               QStringLiteral("lbl_15"), QStringLiteral("rec_s_9")})
+    EXPECT_TRUE(Of(label)->state().invisible) << label.toStdString();
   QAccessibleInterface* list = Of(QStringLiteral("records_rows"));
   EXPECT_EQ(list->role(), QAccessible::List);
   ASSERT_EQ(list->childCount(), 10);

@@ -206,6 +206,31 @@ TEST_F(BoardKeysTest, RingIsTwoTonesAroundTheCell) {
 
 using PanelKeysTest = KeysTest;
 
+// The previews are one radio group: the arrows go round it in reading order and choose.
+TEST_F(PanelKeysTest, ArrowsGoRoundTheStylesChoosingEach) {
+  OpenActive();
+  DealByKeys();
+  window().OptionsClick();
+  Key(Qt::Key_Tab);
+  ASSERT_TRUE(FocusOn("cell_0"));
+  const std::vector<std::pair<Qt::Key, const char*>> steps{{Qt::Key_Right, "cell_2"},
+                                                           {Qt::Key_Down, "cell_1"},
+                                                           {Qt::Key_Right, "cell_0"},
+                                                           {Qt::Key_Left, "cell_1"},
+                                                           {Qt::Key_Up, "cell_2"}};
+  for (const auto& [key, preview] : steps) {
+    Key(key);
+    EXPECT_TRUE(FocusOn(preview)) << preview;
+    EXPECT_EQ(game().cellShell(), QString::fromUtf8(preview).back().digitValue()) << preview;
+  }
+  Key(Qt::Key_Tab);
+  Key(Qt::Key_Tab);
+  ASSERT_TRUE(FocusOn("op_ttime"));
+  Key(Qt::Key_Right);
+  EXPECT_TRUE(FocusOn("op_ttime")) << "the minutes box keeps its arrows";
+  EXPECT_EQ(game().cellShell(), 2);
+}
+
 TEST_F(PanelKeysTest, OptionsPanelTabsInReadingOrderAndKeysChooseAndClose) {
   OpenActive();
   DealByKeys();
