@@ -64,9 +64,9 @@ void MainWindow::HidePanels() {
 
 void MainWindow::SetTimerEnabled(Timer timer, bool enabled) {
   engineTimers_[TimerIndex(timer)]->SetEnabled(enabled);
-  // The closing sweep covers the board cell by cell: the reader tells the result instead.
+  // The closing sweep follows the winning press.
   if (timer == Timer::finishing && reader_)
-    reader_->boardAccess().SetQuiet(enabled);
+    reader_->boardAccess().ClosingSweep(enabled);
 }
 
 void MainWindow::DisableElements() {

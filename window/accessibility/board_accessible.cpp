@@ -120,8 +120,16 @@ void BoardAccessibility::PairCovered(int16_t first, int16_t second) {
 // From the deal to the sweep's end the cells are not told one by one: the deal is told, and
 // the cursor's cell once the sweep has covered it.
 void BoardAccessibility::Dealt() {
+  // The deal's faces are no news: the sweep covers them.
+  cursorChanged_ = false;
   SetQuiet(true);
   Tell(QStringLiteral("Новая игра."));
+}
+
+void BoardAccessibility::ClosingSweep(bool running) {
+  SetQuiet(running);
+  if (running)
+    Tell(QStringLiteral("Все пары найдены."));
 }
 
 void BoardAccessibility::PlayBegins() {
@@ -194,10 +202,10 @@ void BoardAccessibility::Flush() {
     return;
   QObject* target = note_;
   if (quiet_) {
-    // A sweep may cover the cell before the reader asks for its name (the winning press): the
-    // note keeps the words of the change.
+    // The closing sweep may cover the winning press's cell before the reader asks for its
+    // name: the note keeps the words of the change.
     if (changed)
-      told.append(changedName_);
+      told.prepend(changedName_ + QLatin1Char('.'));
   } else if (!told.isEmpty()) {
     told.append(Name(keys_.cursor()));
   } else if (changed) {

@@ -70,6 +70,8 @@ class BoardAccessibility : public QObject {
   void PairCovered(int16_t first, int16_t second);
   void Dealt();
   void PlayBegins();
+  // The closing sweep, which covers the board cell by cell, starts or ends.
+  void ClosingSweep(bool running);
 
   // While quiet, the cells' changes are not told: a sweep covers them one by one.
   void SetQuiet(bool quiet);

@@ -34,7 +34,8 @@ def covered_line(cell):
 def opened_line(cell):
     """What Orca says of a cell that has just opened: its picture first, then its place. A
     note may come before it in the same utterance."""
-    return r"(?:^|\. )(?P<picture>[^.,]+)(?P<found>, пара найдена)?, ряд %d, клетка %d\.$" % place(cell)
+    return (r"(?:^|\. )(?P<picture>[^.,]+)(?P<found>, пара найдена)?, ряд %d, клетка %d\."
+            r"(?P<won> Все пары найдены\.)?$" % place(cell))
 
 
 class Player:
@@ -46,6 +47,7 @@ class Player:
         self.pictures = {}  # cell -> picture, as heard
         self.found = set()
         self.turn = []  # the cells open in the current turn, not yet found
+        self.won = False  # the last press said that every pair is found
 
     def move_to(self, cell):
         if cell == self.cursor:
@@ -66,6 +68,7 @@ class Player:
         self.orca.key("space")
         heard = self.orca.wait_spoken(opened_line(cell), 10)
         picture, found = heard.group("picture"), heard.group("found") is not None
+        self.won = heard.group("won") is not None
         self.pictures[cell] = picture
         if len(self.turn) == 2:
             self.turn = []
@@ -156,6 +159,7 @@ def play(orca):
     player.cursor = 2
     player.win()
     check(len(player.found) == CELLS, "every pair found")
+    check(player.won, "the winning press says that every pair is found")
     # The result panel, a dialog, reads itself as "Рекорды" takes the focus.
     orca.wait_spoken(r"^Вы победили диалог Примите поздравления! .*Ваше время", 30)
     orca.wait_spoken(r"^Рекорды нажимаемая кнопка", 10)
