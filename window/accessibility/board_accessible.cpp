@@ -176,6 +176,9 @@ void BoardAccessibility::Recheck(int16_t cell) {
   // The first look at a cell is no change to tell.
   const bool told = !last.isEmpty();
   last = name;
+  // Orca 43 drops it, but a client that reads the change's text hears every cell.
+  QAccessibleEvent changed(board_.cover(cell), QAccessible::NameChanged);
+  QAccessible::updateAccessibility(&changed);
   if (told && cell == keys_.cursor()) {
     cursorChanged_ = true;
     changedName_ = name;

@@ -1,5 +1,5 @@
 """The AT-SPI client of the game's accessibility test: finds the window, deals by the press
-action of "Играть >", reads the 56 cells after the sweep, opens two cells by their actions and
+action of "Играть", reads the 56 cells after the sweep, opens two cells by their actions and
 two by keys sent to the window, and checks names, states and the events heard.
 
     atspi_client.py GAME CONFIG_HOME     (run by run_atspi_test.sh)
@@ -22,7 +22,36 @@ CONFIG_HOME = sys.argv[2]
 NAMES_FILE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "..",
                           "assets", "faces", "names.txt")
 PICTURES = [line.strip() for line in open(NAMES_FILE, encoding="utf-8") if line.strip()]
-PLACE = re.compile(r"^Ряд (\d), клетка (\d): (.*)$")
+COVERED = re.compile(r"^Ряд (\d), клетка (\d), закрыта$")
+OPENED = re.compile(r"^(.+?)(, пара найдена)?, ряд (\d), клетка (\d)$")
+
+
+def covered_name(index):
+    return "Ряд %d, клетка %d, закрыта" % (index // 8 + 1, index % 8 + 1)
+
+
+def is_covered(name):
+    return COVERED.match(name) is not None
+
+
+def place_of(name):
+    """(row, column) that a cell's name gives, or None for another name."""
+    match = COVERED.match(name)
+    if match is not None:
+        return int(match.group(1)), int(match.group(2))
+    match = OPENED.match(name)
+    return (int(match.group(3)), int(match.group(4))) if match is not None else None
+
+
+def showing_cell(node):
+    """A cell a reader can reach: the board's, or the note while it is told."""
+    return node.getRole() == pyatspi.ROLE_TABLE_CELL and \
+        node.getState().contains(pyatspi.STATE_SHOWING)
+
+
+def is_found(name):
+    match = OPENED.match(name)
+    return match is not None and match.group(2) is not None
 
 # What the client waits for comes by events or shows in a state; these deadlines only end a wait
 # that would never come true, and are long because a loaded machine answers slowly.
@@ -182,27 +211,27 @@ app = wait_for("game on the accessibility bus", game_app)
 frame = wait_for("window", lambda: find(app, lambda n: n.getRole() == pyatspi.ROLE_FRAME))
 check(frame.name == "Kestavon Twinlark", "the window's name is %r" % frame.name)
 
-play = wait_for("\"Играть >\"", lambda: find(
-    frame, lambda n: n.getRole() == pyatspi.ROLE_PUSH_BUTTON and n.name == "Играть >"))
+play = wait_for("\"Играть\"", lambda: find(
+    frame, lambda n: n.getRole() == pyatspi.ROLE_PUSH_BUTTON and n.name == "Играть"))
 window = wait_for("the game's X window", window_id)
 # No window manager: the client gives the window the X focus, as a desktop would.
 subprocess.run(["xdotool", "windowfocus", "--sync", window], check=False)
-wait_for("\"Играть >\" to have the focus",
+wait_for("\"Играть\" to have the focus",
          lambda: states(play).contains(pyatspi.STATE_FOCUSED))
-board = find(frame, lambda n: n.name == "Игровое поле")
-if board is None:
-    fail("no board \"Игровое поле\"")
-check(board.childCount == 56, "the board holds %d cells" % board.childCount)
+# Under the about panel no cell can be reached.
+check(find(frame, showing_cell) is None, "no cell under the about panel")
 
 press(play)
+# The board: an unnamed group of 56 cells, once no panel lies over it.
+board = wait_for("the board", lambda: find(
+    frame, lambda n: n.getRole() == pyatspi.ROLE_PANEL and n.childCount == 56))
+check(board.name == "", "the board has no name: %r" % board.name)
 # The opening sweep covers the cells one by one, 10 ms apart.
-wait_for("the end of the sweep", lambda: all(
-    c.name.endswith(": закрыта") for c in cells(board)))
+wait_for("the end of the sweep", lambda: all(is_covered(c.name) for c in cells(board)))
 for index, cell in enumerate(cells(board)):
     row, column = index // 8 + 1, index % 8 + 1
-    check(cell.name == "Ряд %d, клетка %d: закрыта" % (row, column), "cell %d reads %r" %
-          (index + 1, cell.name))
-    check(cell.getRole() == pyatspi.ROLE_PUSH_BUTTON, "cell %d is a push button" % (index + 1))
+    check(cell.name == covered_name(index), "cell %d reads %r" % (index + 1, cell.name))
+    check(cell.getRole() == pyatspi.ROLE_TABLE_CELL, "cell %d is a cell" % (index + 1))
     check(cell.get_description() == "", "cell %d has no description" % (index + 1))
 # Covered cells share every state but the focus, which is the cursor's.
 shared = {tuple(sorted(int(s) for s in c.getState().getStates() if s != pyatspi.STATE_FOCUSED))
@@ -212,22 +241,21 @@ check(len(shared) == 1, "covered cells share their states: %r" % shared)
 
 def shown(name):
     """The picture a cell's name says it shows, or None while it is covered."""
-    match = PLACE.match(name)
-    if match is None or match.group(3) == "закрыта":
+    match = OPENED.match(name)
+    if match is None:
         return None
-    picture = match.group(3).split(",")[0]
-    return picture if picture in PICTURES else None
+    return match.group(1) if match.group(1) in PICTURES else None
 
 
 def place(index):
-    return "Ряд %d, клетка %d: " % (index // 8 + 1, index % 8 + 1)
+    return index // 8 + 1, index % 8 + 1
 
 
 def opening(index, mark):
     """The picture cell index shows, from the name change heard since heard[:mark] or, if that
     was missed, from its name now."""
     for t, n, _ in heard[mark:]:
-        if t == "object:property-change:accessible-name" and n.startswith(place(index)) and \
+        if t == "object:property-change:accessible-name" and place_of(n) == place(index) and \
                 shown(n) is not None:
             return shown(n)
     return shown(board.getChildAtIndex(index).name)
@@ -243,49 +271,60 @@ def press_open(index):
 
 # Two cells by their press actions.
 heard.clear()
-first, second = cells(board)[0], cells(board)[1]
+# A cell that changes under the cursor is dropped and built afresh, so that a screen reader
+# hears it as a new element: each look asks the board again.
+def first():
+    return board.getChildAtIndex(0)
+
+
+def second():
+    return board.getChildAtIndex(1)
+
+
 picture1 = press_open(0)
 picture2 = press_open(1)
+# The cursor's cell 1 is told as a new focused element, the others by a name change.
+check(heard_since(0, lambda t, n, _: t in ("object:property-change:accessible-name", "focus:")
+                  and place_of(n) == (1, 1)),
+      "cell 1 was heard: %r" % heard[:6])
 check(heard_since(0, lambda t, n, _: t == "object:property-change:accessible-name" and
-                  n.startswith("Ряд 1, клетка 1")),
-      "a name change was heard for cell 1: %r" % heard[:6])
+                  place_of(n) == (1, 2)),
+      "a name change was heard for cell 2: %r" % heard[:6])
 if picture1 == picture2:
-    check(wait_until(lambda: first.name.endswith(", пара найдена")),
-          "a found pair says so: %r" % first.name)
+    check(wait_until(lambda: is_found(first().name)),
+          "a found pair says so: %r" % first().name)
 else:
     # A pair that does not match is covered again after a second.
-    wait_for("the pair to be covered again", lambda: first.name.endswith(": закрыта") and
-             second.name.endswith(": закрыта"))
+    wait_for("the pair to be covered again", lambda: is_covered(first().name) and
+             is_covered(second().name))
 
 # Two cells by keys: the cursor starts at cell 1.
 heard.clear()
 key(window, "Down")
-cell9 = cells(board)[8]
-check(wait_until(lambda: states(cell9).contains(pyatspi.STATE_FOCUSED)),
+check(wait_until(lambda: states(board.getChildAtIndex(8)).contains(pyatspi.STATE_FOCUSED)),
       "the cursor's cell 9 is focused")
 check(wait_until(lambda: heard_since(0, lambda t, n, d: t.startswith(
-    "object:state-changed:focused") and n.startswith("Ряд 2, клетка 1:") and d == 1)),
+    "object:state-changed:focused") and place_of(n) == (2, 1) and d == 1)),
       "a focus event for cell 9 was heard: %r" % heard)
 mark = len(heard)
 key(window, "space")
 wait_for("cell 9 to open by Space", lambda: opening(8, mark))
 mark = len(heard)
 key(window, "Right", "Return")
-cell10 = cells(board)[9]
 wait_for("cell 10 to open by Enter", lambda: opening(9, mark))
-check(wait_until(lambda: states(cell10).contains(pyatspi.STATE_FOCUSED)),
+check(wait_until(lambda: states(board.getChildAtIndex(9)).contains(pyatspi.STATE_FOCUSED)),
       "the cursor's cell 10 is focused")
-check(not states(cell9).contains(pyatspi.STATE_FOCUSED), "cell 9 lost the focus")
-check(heard_since(mark, lambda t, n, _: t == "object:property-change:accessible-name" and
-                  n.startswith("Ряд 2, клетка 2:")), "a name change was heard for cell 10")
+check(not states(board.getChildAtIndex(8)).contains(pyatspi.STATE_FOCUSED),
+      "cell 9 lost the focus")
+check(heard_since(mark, lambda t, n, _: t == "focus:" and shown(n) is not None and
+                  place_of(n) == (2, 2)), "cell 10 was heard open as the new focus")
 
 # Every covered cell still says only its place.
 for index, cell in enumerate(cells(board)):
-    match = PLACE.match(cell.name)
-    check(match is not None, "cell %d has a place in its name: %r" % (index + 1, cell.name))
-    if match and match.group(3) == "закрыта":
-        check(cell.name == "Ряд %d, клетка %d: закрыта" % (index // 8 + 1, index % 8 + 1),
-              "covered cell %d" % (index + 1))
+    check(place_of(cell.name) == place(index),
+          "cell %d has its place in its name: %r" % (index + 1, cell.name))
+    if is_covered(cell.name):
+        check(cell.name == covered_name(index), "covered cell %d" % (index + 1))
 
 # The status bar's time and progress bar are there with their roles.
 bar = find(frame, lambda n: n.getRole() == pyatspi.ROLE_PROGRESS_BAR)
@@ -299,16 +338,15 @@ check(seconds is not None, "the status bar's seconds are read")
 # their names tell, remembering the pictures seen.
 # A pair that does not match is covered again after a second: every cell is covered or found.
 wait_for("the pair of cells 9 and 10 to settle", lambda: all(
-    c.name.endswith(": закрыта") or c.name.endswith(", пара найдена") for c in cells(board)))
+    is_covered(c.name) or is_found(c.name) for c in cells(board)))
 
 
-board_cells = cells(board)
 seen = {}          # cell index -> picture, for cells seen open and covered again
 pending = set()    # a pair that does not match, on show until the next press
 # Cells whose pair is found. Kept by the client rather than read from the names: once the last
 # pair is found the closing sweep covers the board again, and a cell it has already covered
 # must not read as one still to play.
-done = {i for i, c in enumerate(board_cells) if c.name.endswith(", пара найдена")}
+done = {i for i, c in enumerate(cells(board)) if is_found(c.name)}
 presses = 0
 
 
@@ -321,14 +359,14 @@ def open_cell(index):
 
 def lost_track():
     fail("lost track: done %r seen %r pending %r names %r" % (
-        sorted(done), seen, pending, [c.name for c in board_cells]))
+        sorted(done), seen, pending, [c.name for c in cells(board)]))
 
 
 heard.clear()
-while len(done) < len(board_cells):
+while len(done) < 56:
     if presses >= 200:
         lost_track()
-    waiting = [i for i in range(len(board_cells)) if i not in done]
+    waiting = [i for i in range(56) if i not in done]
     by_picture = {}
     for i in waiting:
         if i in seen:
@@ -360,7 +398,7 @@ while len(done) < len(board_cells):
         pending = {x, z}
 check(wait_until(lambda: heard_since(0, lambda t, n, _: t ==
                                      "object:property-change:accessible-name" and
-                                     n.endswith(", пара найдена"))), "a found pair was heard")
+                                     is_found(n))), "a found pair was heard")
 
 
 def found_marks_kept():
@@ -369,15 +407,14 @@ def found_marks_kept():
     game's own marks of cells 1 and 2 while the board still shows them found."""
     found = set()
     for t, n, _ in heard:
-        match = PLACE.match(n) if t == "object:property-change:accessible-name" else None
-        if match is None:
+        where = place_of(n) if t == "object:property-change:accessible-name" else None
+        if where is None:
             continue
-        place = match.group(1, 2)
-        if n.endswith(", пара найдена"):
-            found.add(place)
-        elif n.endswith(": закрыта"):
-            found.discard(place)
-        elif place in found:
+        if is_found(n):
+            found.add(where)
+        elif is_covered(n):
+            found.discard(where)
+        elif where in found:
             print("heard without its found mark: %r" % n)
             return False
     return True
@@ -389,14 +426,18 @@ check(found_marks_kept(), "found cells keep their mark until covered")
 records = wait_for("\"Рекорды\" with the focus", lambda: find(
     frame, lambda n: n.getRole() == pyatspi.ROLE_PUSH_BUTTON and n.name == "Рекорды" and
     n.getState().contains(pyatspi.STATE_FOCUSED)))
-check("Ваше время: " in records.get_description(), "the result's message is on the button: %r" %
-      records.get_description())
+# The panel is a dialog named by its heading, which holds the message.
+result = find(frame, lambda n: n.getRole() == pyatspi.ROLE_DIALOG and n.name.startswith(
+    "Вы победили"))
+check(result is not None and find(result, lambda n: "Ваше время: " in n.name) is not None,
+      "the result's dialog holds its message")
+check(find(frame, showing_cell) is None, "no cell under the result panel")
 check(wait_until(lambda: heard_since(0, lambda t, n, _: t ==
                                      "object:property-change:accessible-name" and
                                      n.startswith("Примите поздравления"))),
       "the result's message was heard")
 name_box = find(frame, lambda n: n.getRole() == pyatspi.ROLE_TEXT and
-                n.name == "Введите Ваше имя:")
+                n.name == "Введите Ваше имя")
 if name_box is None:
     fail("no name box")
 check(name_box.queryText().getText(0, -1) == "Я", "the name box holds \"Я\"")
@@ -421,7 +462,9 @@ check(wait_until(lambda: heard_since(0, lambda t, n, _: t ==
                                      "object:property-change:accessible-name" and
                                      n.endswith(", новый рекорд"))), "the new row was heard")
 press(close)
-wait_for("the next deal", lambda: all(c.name.endswith(": закрыта") for c in cells(board)))
+board = wait_for("the board", lambda: find(
+    frame, lambda n: n.getRole() == pyatspi.ROLE_PANEL and n.childCount == 56))
+wait_for("the next deal", lambda: all(is_covered(c.name) for c in cells(board)))
 
 # The Quit key closes the window as its close box does, storing the settings.
 # The store is there from the first frame on, with the records table: the settings are read
