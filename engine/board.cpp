@@ -25,6 +25,7 @@ int16_t Game::DrawFreeCell() {
 }
 
 void Game::NewGame() {
+  view_.Dealt();
   view_.HidePanels();
   SetTimer(Timer::wait, false);
   SetTimer(Timer::starting, false);
@@ -52,7 +53,6 @@ void Game::NewGame() {
   // The sweep keeps the menus off from the deal on, not from its first step: a menu chosen in
   // between would open a panel that the sweep's end then plays behind.
   view_.DisableElements();
-  view_.Dealt();
 }
 
 }  // namespace twinlark

@@ -19,7 +19,7 @@ class BoardView {
   // The two cells of a pair that did not match are covered again, by the wait or at once by
   // the next press; they are told after their covers and faces.
   virtual void PairCovered(int16_t first, int16_t second) = 0;
-  // A new deal lies face up; the opening sweep covers it next.
+  // A new deal begins: the cells are dealt face up next, and the opening sweep covers them.
   virtual void Dealt() = 0;
   // The opening sweep has covered the last cell: the clock runs and the cells can be opened.
   virtual void PlayBegins() = 0;

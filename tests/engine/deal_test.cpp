@@ -112,21 +112,21 @@ TEST_F(NewGameTest, CallsInOrderAndRedrawsTakenCells) {
   source = CyclingSource(draws);
   game.NewGame();
   const std::vector<std::string> calls = view.Take();
-  std::vector<std::string> expected = {"panels off", "timer wait off", "timer starting off",
-                                       "timer finishing off"};
+  std::vector<std::string> expected = {"dealt", "panels off", "timer wait off",
+                                       "timer starting off", "timer finishing off"};
   for (int cell = 1; cell <= kCells; ++cell) {
     expected.push_back("cover " + std::to_string(cell) + " off");
   }
-  ASSERT_GE(calls.size(), expected.size() + 2 * kCells + 3);
+  ASSERT_GE(calls.size(), expected.size() + 2 * kCells + 2);
   EXPECT_EQ(std::vector<std::string>(calls.begin(), calls.begin() + expected.size()), expected);
   const std::vector<std::string> firstPlacements(calls.begin() + expected.size(),
                                                  calls.begin() + expected.size() + 4);
   EXPECT_EQ(firstPlacements,
             (std::vector<std::string>{"picture 3 1", "face 3 on", "picture 1 1", "face 1 on"}));
-  EXPECT_EQ(std::vector<std::string>(calls.end() - 3, calls.end()),
-            (std::vector<std::string>{"timer starting on", "menus off", "dealt"}))
-      << "no menu between the deal and the sweep's first step; the deal told last";
-  EXPECT_EQ(calls.size(), expected.size() + 2 * kCells + 3);
+  EXPECT_EQ(std::vector<std::string>(calls.end() - 2, calls.end()),
+            (std::vector<std::string>{"timer starting on", "menus off"}))
+      << "no menu between the deal and the sweep's first step";
+  EXPECT_EQ(calls.size(), expected.size() + 2 * kCells + 2);
   ExpectSoundDeal(game, view);
   EXPECT_EQ(game.state().board[3], 1);
   EXPECT_EQ(game.state().board[1], 1);

@@ -120,25 +120,28 @@ void BoardAccessibility::PairCovered(int16_t first, int16_t second) {
 // From the deal to the sweep's end the cells are not told one by one: the deal is told, and
 // the cursor's cell once the sweep has covered it.
 void BoardAccessibility::Dealt() {
-  // The deal's faces are no news: the sweep covers them.
+  // A change told before the deal is no news any more.
   cursorChanged_ = false;
-  SetQuiet(true);
+  dealing_ = true;
+  SetQuiet();
   Tell(QStringLiteral("Новая игра."));
 }
 
 void BoardAccessibility::ClosingSweep(bool running) {
-  SetQuiet(running);
+  closing_ = running;
+  SetQuiet();
   if (running)
     Tell(QStringLiteral("Все пары найдены."));
 }
 
 void BoardAccessibility::PlayBegins() {
-  SetQuiet(false);
+  dealing_ = false;
+  SetQuiet();
   Tell(QStringLiteral("Игра началась."));
 }
 
-void BoardAccessibility::SetQuiet(bool quiet) {
-  quiet_ = quiet;
+void BoardAccessibility::SetQuiet() {
+  quiet_ = dealing_ || closing_;
   if (!quiet_)
     RecheckAll();
 }

@@ -73,8 +73,6 @@ class BoardAccessibility : public QObject {
   // The closing sweep, which covers the board cell by cell, starts or ends.
   void ClosingSweep(bool running);
 
-  // While quiet, the cells' changes are not told: a sweep covers them one by one.
-  void SetQuiet(bool quiet);
   // Tells the reader text once, with the cursor's cell after it, if the board has the focus.
   void Tell(const QString& text);
   const QString& noteText() const { return noteText_; }
@@ -89,6 +87,9 @@ class BoardAccessibility : public QObject {
  private:
   void Recheck(int16_t cell);
   void RecheckAll();
+  // From a deal to the opening sweep's end, and during the closing sweep, the cells' changes are
+  // not told one by one.
+  void SetQuiet();
   void Schedule();
   void Flush();
   void SendFocus();
@@ -103,6 +104,8 @@ class BoardAccessibility : public QObject {
   QString changedName_;  // the cursor's cell's name when it last changed
   bool cursorChanged_ = false;
   bool scheduled_ = false;
+  bool dealing_ = false;
+  bool closing_ = false;
   bool quiet_ = false;
   bool underPanel_ = false;
 };

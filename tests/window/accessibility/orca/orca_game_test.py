@@ -129,6 +129,17 @@ def one_key(orca, key, pattern, timeout=10):
     return orca.wait_spoken(pattern, timeout)
 
 
+def dealt(orca, key, cursor):
+    """A key that closes a panel and deals: the deal and the sweep's end are told. A panel that
+    hides brings the reader a burst of events; a reader behind on them skips a focus change that a
+    newer one has replaced, here the deal's note by the sweep's, which says that a game began."""
+    orca.mark()
+    orca.key(key)
+    orca.wait_spoken(r"^Игра началась\. Ряд %d, клетка %d, закрыта\.$" % place(cursor), 30)
+    said = orca.spoken()
+    check(said.count("Новая игра.") <= 1, "the deal is told once: %r" % said)
+
+
 def play(orca):
     orca.wait_spoken(r"^Играть нажимаемая кнопка", 30)
     orca.settle(0.5)
@@ -136,8 +147,7 @@ def play(orca):
           "\"Играть\" is said without \"больше\"")
 
     # The deal, and the board once the sweep has covered it.
-    one_key(orca, "space", r"^Новая игра\.$", 30)
-    orca.wait_spoken(r"^Игра началась\. Ряд 1, клетка 1, закрыта\.$", 30)
+    dealt(orca, "space", 1)
 
     # A mismatch, left to close by itself; a pair that happens to match is fine too.
     player = Player(orca)
@@ -185,8 +195,7 @@ def play(orca):
           "no row past the last: %r" % orca.spoken())
 
     # Escape closes the records; the next deal follows.
-    one_key(orca, "Escape", r"^Новая игра\.$", 10)
-    orca.wait_spoken(r"^Игра началась\.", 30)
+    dealt(orca, "Escape", player.cursor)
 
     # The options: the cell styles as radio buttons, the arrows choosing.
     orca.mark()
