@@ -344,5 +344,25 @@ TEST_F(AccessTest, ResultAndRecordsTellTheirNewsOnTheFocusedButton) {
   EXPECT_TRUE(Of(QStringLiteral("btn_cls_3"))->text(QAccessible::Description).isEmpty());
 }
 
+// A time slower than the whole table: "Рекорды" gives way to "Играть заного", which says why.
+TEST_F(AccessTest, AWinThatMissesTheTableSaysSoOnPlayAgain) {
+  OpenActive();
+  DealFromAbout();
+  Tick("timer", 900);
+  WinGame();
+  QAccessibleInterface* again = Of(QStringLiteral("btn_cls_1"));
+  EXPECT_EQ(again->text(QAccessible::Description), "");
+  Click("btn_rec");
+  ASSERT_FALSE(Shown("btn_rec")) << "the time missed the table";
+  EXPECT_TRUE(again->state().focused);
+  EXPECT_EQ(again->text(QAccessible::Description), "Время не вошло в таблицу рекордов.");
+
+  Click("btn_cls_1");
+  RunSweep("starting");
+  Tick("timer", 5);
+  WinGame();
+  EXPECT_EQ(again->text(QAccessible::Description), "") << "a new result, news of its own";
+}
+
 }  // namespace
 }  // namespace twinlark::testing
