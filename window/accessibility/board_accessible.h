@@ -147,8 +147,9 @@ class CellAccessible : public QAccessibleWidget {
   BoardAccessibility* access() const;
 };
 
-// The note: a label that holds the last note told, at the cursor's cell, focused while the
-// board is; empty and invisible before the first note.
+// The note: the last note told, at the cursor's cell, focused while the board is; empty and
+// invisible once the cursor moves on. It has the cells' role, for which Orca says no role word
+// (a label would be read "метка" after every note).
 class NoteAccessible : public QAccessibleWidget {
  public:
   explicit NoteAccessible(BoardNote* note);
