@@ -95,11 +95,12 @@ MainWindow::MainWindow(TimerFactory& timers, std::function<void()> endProcess,
   // A session that ends closes no window: store the settings and records as the close box does.
   connect(qGuiApp, &QGuiApplication::commitDataRequest, this, [this] { Unload(); });
 
-  keys_ = std::make_unique<WindowKeys>(*this, *board_, game_.state().cellShell, *panels_, *options_,
-                                       *result_, *NewG_);
-  reader_ = std::make_unique<WindowReader>(
-      ReaderParts{*board_, *faces_, keys_->boardKeys(), game_.state(), *panels_, labels_, *options_,
-                  *result_, *recordsBox_, *status_, [this] { return blinking_->Enabled(); }});
+  keys_ = std::make_unique<WindowKeys>(
+      *this, *board_, game_.state().cellShell, *panels_, *options_, *result_, *labels_[kLinkLabel],
+      [this] { link_->Open(); }, *NewG_);
+  reader_ = std::make_unique<WindowReader>(ReaderParts{
+      *board_, *faces_, keys_->boardKeys(), game_.state(), *panels_, labels_, *options_, *result_,
+      *recordsBox_, *status_, [this] { return blinking_->Enabled(); }, [this] { link_->Open(); }});
   connect(panels_, &PanelStack::Changed, this, &MainWindow::PanelsChanged);
   PanelsChanged();
 

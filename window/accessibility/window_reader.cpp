@@ -59,6 +59,12 @@ void WindowReader::Describe(QWidget* widget, Described described) {
 void WindowReader::DescribeElements() {
   // No ">" or ":", which the reader would spell out.
   parts_.panels.panel(kAboutBox).closeButton()->setAccessibleName(QStringLiteral("Играть"));
+  GameLabel* link = parts_.labels[kLinkLabel];
+  Described address;
+  address.role = QAccessible::Link;
+  address.name = [link] { return link->text(); };
+  address.press = parts_.openLink;
+  Describe(link, std::move(address));
   static constexpr std::array<const char*, 3> kStyleNames{
       "Вид ячейки, синяя рубашка", "Вид ячейки, песчаник", "Вид ячейки, зелёные клетки"};
   OptionsPanel& options = parts_.options;

@@ -40,6 +40,8 @@ struct ReaderParts {
   const StatusBar& status;
   // Whether the records panel shows a new row (its highlight blinks).
   std::function<bool()> newRecord;
+  // Opens the about panel's link, as a click on it does.
+  std::function<void()> openLink;
 };
 
 // What every element of the window tells a screen reader: the board's cells, the options, the

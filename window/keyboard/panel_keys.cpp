@@ -1,6 +1,7 @@
 #include "window/keyboard/panel_keys.h"
 
 #include <QKeyEvent>
+#include <QLabel>
 #include <QWidget>
 #include <algorithm>
 
@@ -42,10 +43,15 @@ PanelKeys::PanelKeys(std::vector<PanelChain> panels, QWidget& board,
     preview->setFocusPolicy(Qt::ClickFocus);
     // Beside the panel rather than in it: the panel's own elements keep their order.
     QWidget* panel = preview->parentWidget();
-    if (previewRing_ == nullptr)
-      previewRing_ =
-          new FocusFrame(panel->parentWidget() != nullptr ? panel->parentWidget() : panel);
+    if (ring_ == nullptr)
+      ring_ = new FocusFrame(panel->parentWidget() != nullptr ? panel->parentWidget() : panel);
   }
+}
+
+void PanelKeys::SetLink(QLabel* link, std::function<void()> open) {
+  link_ = link;
+  openLink_ = std::move(open);
+  link_->setFocusPolicy(Qt::ClickFocus);
 }
 
 const PanelKeys::PanelChain* PanelKeys::Front() const {
@@ -90,6 +96,8 @@ bool PanelKeys::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::FocusOut:
       if (std::find(previews_.begin(), previews_.end(), control) != previews_.end())
         ShowPreviewRing(control, event->type() == QEvent::FocusIn);
+      else if (control == link_)
+        ShowLinkRing(event->type() == QEvent::FocusIn);
       return false;
     default:
       return false;
@@ -122,6 +130,11 @@ bool PanelKeys::OnKey(QWidget* control, const QKeyEvent& key) {
   if (preview != previews_.end()) {
     if (!key.isAutoRepeat())
       chooseStyle_(static_cast<int16_t>(preview - previews_.begin()));
+    return true;
+  }
+  if (control == link_) {
+    if (!key.isAutoRepeat())
+      openLink_();
     return true;
   }
   return false;
@@ -175,12 +188,25 @@ void PanelKeys::Step(QWidget* from, bool forward) {
 
 void PanelKeys::ShowPreviewRing(QWidget* preview, bool shown) {
   if (shown) {
-    const QRect place(preview->mapTo(previewRing_->parentWidget(), QPoint(0, 0)), preview->size());
+    const QRect place(preview->mapTo(ring_->parentWidget(), QPoint(0, 0)), preview->size());
     const auto style = std::find(previews_.begin(), previews_.end(), preview) - previews_.begin();
-    previewRing_->SetTones(FocusTonesOf(static_cast<int16_t>(style)));
-    previewRing_->Around(place, 1);
+    ring_->SetTones(FocusTonesOf(static_cast<int16_t>(style)));
+    ring_->Around(place, 1);
   }
-  previewRing_->setVisible(shown);
+  ring_->setVisible(shown);
+}
+
+// Around the text alone, which is shorter than its label.
+void PanelKeys::ShowLinkRing(bool shown) {
+  if (shown) {
+    const QRect text =
+        link_->fontMetrics()
+            .boundingRect(link_->contentsRect(), int(link_->alignment()), link_->text())
+            .intersected(link_->contentsRect());
+    ring_->SetTones(FocusTonesOf(0));
+    ring_->Around(QRect(link_->mapTo(ring_->parentWidget(), text.topLeft()), text.size()), 1);
+  }
+  ring_->setVisible(shown);
 }
 
 }  // namespace twinlark

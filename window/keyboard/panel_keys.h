@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+class QLabel;
 class QWidget;
 
 class QKeyEvent;
@@ -36,6 +37,10 @@ class PanelKeys : public QObject {
   PanelKeys(std::vector<PanelChain> panels, QWidget& board, std::array<QWidget*, 3> previews,
             std::function<void(int16_t)> chooseStyle, QObject* parent = nullptr);
 
+  // The link in a panel's chain: Space or Enter on it calls open, once per key, and the ring
+  // frames its text while it has the focus.
+  void SetLink(QLabel* link, std::function<void()> open);
+
   void FocusFront();
   // The front panel's controls that Tab reaches now, in their order.
   std::vector<QWidget*> Reachable() const;
@@ -49,12 +54,15 @@ class PanelKeys : public QObject {
   void Step(QWidget* from, bool forward);
   bool StepStyle(QWidget* from, const QKeyEvent& key);
   void ShowPreviewRing(QWidget* preview, bool shown);
+  void ShowLinkRing(bool shown);
 
   std::vector<PanelChain> panels_;
   QWidget& board_;
   std::array<QWidget*, 3> previews_;
   std::function<void(int16_t)> chooseStyle_;
-  FocusFrame* previewRing_ = nullptr;
+  QLabel* link_ = nullptr;
+  std::function<void()> openLink_;
+  FocusFrame* ring_ = nullptr;  // the previews' and the link's
 };
 
 }  // namespace twinlark

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <utility>
 #include <vector>
 
 #include "window/board/board.h"
@@ -21,7 +22,7 @@ namespace twinlark {
 
 WindowKeys::WindowKeys(QMainWindow& window, Board& board, const int16_t& cellShell,
                        const PanelStack& panels, OptionsPanel& options, const ResultPanel& result,
-                       QAction& newGame)
+                       QLabel& link, std::function<void()> openLink, QAction& newGame)
     : board_(board), boardKeys_(new BoardKeys(board, cellShell, this)) {
   Panel& records = panels.panel(kRecordsBox);
   Panel& param = panels.panel(kParamBox);
@@ -33,11 +34,12 @@ WindowKeys::WindowKeys(QMainWindow& window, Board& board, const int16_t& cellShe
        {options.cell(0), options.cell(2), options.cell(1), options.op_ttime(), param.closeButton()},
        true},
       {&outcome, {result.nameBox(), result.recordsButton(), outcome.closeButton()}, false},
-      {&about, {about.closeButton()}, false},
+      {&about, {&link, about.closeButton()}, false},
   };
   panelKeys_ = new PanelKeys(
       std::move(chains), board, {options.cell(0), options.cell(1), options.cell(2)},
       [&options](int16_t style) { options.ChooseStyle(style); }, this);
+  panelKeys_->SetLink(&link, std::move(openLink));
   AddMenuShortcuts(window, newGame);
   new ActivationFocus(
       window,

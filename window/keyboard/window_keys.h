@@ -2,8 +2,10 @@
 
 #include <QObject>
 #include <cstdint>
+#include <functional>
 
 class QAction;
+class QLabel;
 class QMainWindow;
 
 namespace twinlark {
@@ -23,8 +25,10 @@ class WindowKeys : public QObject {
 
  public:
   // cellShell picks the board ring's tones and must outlive this object.
+  // link is the about panel's link label, which openLink opens.
   WindowKeys(QMainWindow& window, Board& board, const int16_t& cellShell, const PanelStack& panels,
-             OptionsPanel& options, const ResultPanel& result, QAction& newGame);
+             OptionsPanel& options, const ResultPanel& result, QLabel& link,
+             std::function<void()> openLink, QAction& newGame);
 
   void FocusFront();
   BoardKeys& boardKeys() const { return *boardKeys_; }

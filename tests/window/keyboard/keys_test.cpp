@@ -3,6 +3,9 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QUrl>
+#include <algorithm>
+#include <vector>
 
 #include "tests/support/window_fixture.h"
 #include "window/board/board.h"
@@ -229,6 +232,38 @@ TEST_F(PanelKeysTest, ArrowsGoRoundTheStylesChoosingEach) {
   Key(Qt::Key_Right);
   EXPECT_TRUE(FocusOn("op_ttime")) << "the minutes box keeps its arrows";
   EXPECT_EQ(game().cellShell(), 2);
+}
+
+// The maker's link is in the about panel's chain: Tab reaches it, framed, and Enter or Space
+// opens it once, as a click does, without dealing.
+TEST_F(PanelKeysTest, AboutPanelTabsToTheLinkAndEnterOpensIt) {
+  OpenActive();
+  ASSERT_TRUE(FocusOn("btn_cls_0"));
+  Key(Qt::Key_Tab);
+  ASSERT_TRUE(FocusOn("lbl_3"));
+  const QWidget& link = Find("lbl_3");
+  const QList<FocusFrame*> frames = window().findChildren<FocusFrame*>();
+  const auto ring = std::find_if(frames.begin(), frames.end(),
+                                 [](const FocusFrame* frame) { return frame->isVisible(); });
+  ASSERT_NE(ring, frames.end()) << "a ring shows the focus";
+  const QRect framed((*ring)->mapTo(&window(), QPoint(0, 0)), (*ring)->size());
+  const QRect text(
+      link.mapTo(&window(), QPoint(0, 0)),
+      QSize(link.fontMetrics().horizontalAdvance(QStringLiteral("www.example.org/twinlark")),
+            link.height()));
+  EXPECT_TRUE(framed.contains(text.adjusted(0, 0, -1, -1))) << "around the address";
+  EXPECT_LT(framed.width(), link.width() + 8) << "not the whole label's width beyond it";
+
+  Key(Qt::Key_Return);
+  Repeat(Qt::Key_Return);
+  Key(Qt::Key_Space);
+  EXPECT_EQ(opened_, (std::vector<QUrl>{QUrl(QStringLiteral("https://www.example.org/twinlark")),
+                                        QUrl(QStringLiteral("https://www.example.org/twinlark"))}));
+  EXPECT_TRUE(Shown("about_box")) << "the link deals no game";
+  Key(Qt::Key_Tab);
+  EXPECT_TRUE(FocusOn("btn_cls_0"));
+  Key(Qt::Key_Backtab);
+  EXPECT_TRUE(FocusOn("lbl_3")) << "Backtab goes round too";
 }
 
 TEST_F(PanelKeysTest, OptionsPanelTabsInReadingOrderAndKeysChooseAndClose) {

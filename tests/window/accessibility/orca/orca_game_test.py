@@ -146,6 +146,10 @@ def play(orca):
     check(not any("больше" in line for line in orca.spoken(since_mark=False)),
           "\"Играть\" is said without \"больше\"")
 
+    # Tab reaches the maker's link and comes back to "Играть".
+    one_key(orca, "Tab", r"^www точка example точка org косая черта twinlark ссылка\.$", 10)
+    one_key(orca, "Tab", r"^Играть нажимаемая кнопка", 10)
+
     # The deal, and the board once the sweep has covered it.
     dealt(orca, "space", 1)
 
