@@ -19,6 +19,7 @@
 #include "persistence/Registry.h"
 #include "tests/support/fake_timers.h"
 #include "tests/support/first_frame_wait.h"
+#include "window/board/cell_picture.h"
 #include "window/main_window.h"
 
 // Failures show texts as texts.
@@ -61,8 +62,12 @@ class WindowTest : public ::testing::Test {
       qFatal("no element %s", qPrintable(name));
     return *found;
   }
-  // The element's own visibility, whatever its panel's.
-  bool Shown(const QString& name) const { return !Find(name).isHidden(); }
+  // The element's own visibility, whatever its panel's; a cell's as the game sets it.
+  bool Shown(const QString& name) const {
+    if (const auto* cell = qobject_cast<const CellPicture*>(&Find(name)))
+      return !cell->isHidden();
+    return !Find(name).isHidden();
+  }
   QString Text(const QString& name) const { return Find<QLabel>(name).text(); }
 
   void ClickMenu(const QString& name) const {

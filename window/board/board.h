@@ -7,10 +7,9 @@
 
 #include "engine/cells.h"
 
-class QLabel;
-
 namespace twinlark {
 
+class CellPicture;
 class Cover;
 
 // The board region: the 56 faces img_co(i) and in front of them the 56 covers img_cc(i), each in
@@ -22,11 +21,11 @@ class Board : public QWidget {
   explicit Board(QWidget* parent);
 
   Cover* cover(int16_t cell) const { return covers_[cell - 1]; }
-  QLabel* face(int16_t cell) const { return faces_[cell - 1]; }
+  CellPicture* face(int16_t cell) const { return faces_[cell - 1]; }
   const std::array<Cover*, kCells>& covers() const { return covers_; }
 
  private:
-  std::array<QLabel*, kCells> faces_{};
+  std::array<CellPicture*, kCells> faces_{};
   std::array<Cover*, kCells> covers_{};
 };
 

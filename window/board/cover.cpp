@@ -4,9 +4,8 @@
 
 namespace twinlark {
 
-Cover::Cover(int16_t cell, QWidget* parent) : QLabel(parent), cell_(cell) {
+Cover::Cover(int16_t cell, QWidget* parent) : CellPicture(parent), cell_(cell) {
   setObjectName(QStringLiteral("img_cc_%1").arg(cell));
-  setScaledContents(true);
   setMouseTracking(true);
 }
 

@@ -1,15 +1,16 @@
 #pragma once
 
-#include <QLabel>
 #include <cstdint>
+
+#include "window/board/cell_picture.h"
 
 namespace twinlark {
 
-// The cover img_cc(cell) of one cell: its picture stretched to 32 × 32 px. Any mouse button
+// The cover img_cc(cell) of one cell, 32 × 32 px. Any mouse button
 // raises MouseDown on the press; a fast second press, which Qt delivers as a double click,
 // raises it too, since QWidget hands a double click to the press handler. Mouse tracking is on so
 // that a move raises mouse events without a button.
-class Cover : public QLabel {
+class Cover : public CellPicture {
   Q_OBJECT
 
  public:

@@ -1,10 +1,9 @@
 #include "window/board/face_pictures.h"
 
-#include <QLabel>
-
 #include "assets/artwork.h"
 #include "assets/found_mark.h"
 #include "window/board/board.h"
+#include "window/board/cell_picture.h"
 
 namespace twinlark {
 

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QLabel>
+
+namespace twinlark {
+
+// The picture of one cell, a face img_co(i) or a cover img_cc(i), stretched to its size. The
+// game hides and shows it as a widget, through setVisible, show and hide, and isHidden,
+// isVisible and the ShowToParent and HideToParent events answer as for one; hidden at start.
+// The widget itself stays on screen with the board: hidden, it paints nothing and lets the
+// pointer through to what lies behind. Qt asks the X server where the pointer is at every show
+// of a widget under it, a round trip per cell of a deal and per step of a sweep; this show asks
+// none.
+class CellPicture : public QLabel {
+  Q_OBJECT
+
+ public:
+  explicit CellPicture(QWidget* parent);
+
+  void setVisible(bool visible) override;
+  bool isHidden() const { return hidden_; }
+  bool isVisible() const { return !hidden_ && QLabel::isVisible(); }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  bool hidden_ = true;
+};
+
+}  // namespace twinlark
