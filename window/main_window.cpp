@@ -125,9 +125,10 @@ void MainWindow::PanelsChanged() {
   reader_->PanelsChanged();
 }
 
-// The window icon's six sizes and a first start's default records table are not part of the
-// first frame: they follow it.
+// The covers' pictures, the link's cursor, the window icon's six sizes and a first start's
+// default records table are not part of the first frame: they follow it.
 void MainWindow::AfterFirstFrame() {
+  RenderUnseenPictures();
   if (std::exchange(defaultRecordsUnstored_, false))
     records_.PutScores();
   setWindowIcon(artwork::AppIcon());
@@ -188,7 +189,6 @@ void MainWindow::BuildClient() {
   StackFrontToBack({about.closeButton(), labels_[kSiteInvite], labels_[kLinkLabel],
                     labels_[kCreditLabel], labels_[kAboutText], labels_[kAboutHeading],
                     about.icon()});
-  labels_[kLinkLabel]->setCursor(artwork::LinkCursor(screen()->devicePixelRatio()));
 
   result_ = std::make_unique<ResultPanel>(panel(kResultBox), *labels_[kResultHeading],
                                           *labels_[kResultMessage], *labels_[kNamePrompt]);
@@ -197,6 +197,7 @@ void MainWindow::BuildClient() {
   recordsBox_ = std::make_unique<RecordsBox>(panel(kRecordsBox));
 }
 
+// The panels' pictures, which the first frame shows; the rest follow it.
 void MainWindow::RenderPictures(qreal ratio) {
   pictureRatio_ = ratio;
   faces_->SetRatio(ratio);
@@ -204,19 +205,29 @@ void MainWindow::RenderPictures(qreal ratio) {
   const QPixmap icon = artwork::PanelIcon(ratio);
   for (Panel* panel : panels_->panels())
     panel->SetPictures(background, icon);
+  if (unseenRendered_)
+    RenderUnseenPictures(true);
+}
+
+// The covers, on the board and as the options' previews, and the link's cursor: rendered after
+// the first frame, or before it if a deal or the options panel come first; then at every new
+// ratio when forced.
+void MainWindow::RenderUnseenPictures(bool force) {
+  if (std::exchange(unseenRendered_, true) && !force)
+    return;
   for (int style = 0; style < kCellStyles; ++style) {
-    coverPictures_.normal[style] = artwork::Cover(style, false, ratio);
-    coverPictures_.hover[style] = artwork::Cover(style, true, ratio);
+    coverPictures_.normal[style] = artwork::Cover(style, false, pictureRatio_);
+    coverPictures_.hover[style] = artwork::Cover(style, true, pictureRatio_);
   }
+  options_->ShowPreviews();
+  hover_->Refresh();
+  labels_[kLinkLabel]->setCursor(artwork::LinkCursor(pictureRatio_));
 }
 
 // The window is now on a screen of another scale: every picture again, rendered for it, and
 // the button faces from the strip that fits it.
 void MainWindow::RatioChanged(qreal ratio) {
   RenderPictures(ratio);
-  options_->ShowPreviews();
-  hover_->Refresh();
-  labels_[kLinkLabel]->setCursor(artwork::LinkCursor(ratio));
   for (xpcmdbutton* button : findChildren<xpcmdbutton*>())
     button->DrawRestFace();
 }
@@ -280,10 +291,12 @@ Cover& MainWindow::cover(int16_t cell) const {
 }
 
 void MainWindow::NewGClick() {
+  RenderUnseenPictures();
   game_.NewGame();
 }
 
 void MainWindow::OptionsClick() {
+  RenderUnseenPictures();
   game_.Paused(1);
   panels_->Show(kParamBox);
   DisableElements();

@@ -114,6 +114,7 @@ class MainWindow final : public QMainWindow,
   void BuildMenus();
   void BuildClient();
   void RenderPictures(qreal ratio);
+  void RenderUnseenPictures(bool force = false);
   void RatioChanged(qreal ratio);
   void BuildPanelContent(UrlOpener openLink);
   void Load();
@@ -141,6 +142,7 @@ class MainWindow final : public QMainWindow,
   std::unique_ptr<RecordsBox> recordsBox_;
 
   qreal pictureRatio_ = 1.0;
+  bool unseenRendered_ = false;    // the covers' pictures and the link's cursor
   FacePictures* faces_ = nullptr;  // icn(1..28) as the faces show them
   CoverPictures coverPictures_;    // img_n(0..2), img_o(0..2)
 

@@ -95,6 +95,30 @@ TEST_F(StartTest, FirstStartStoresItsTableAfterTheFirstFrame) {
   EXPECT_EQ(Stored("SName0"), "");
 }
 
+// The covers' pictures follow the first frame too; a deal or the options panel before it still
+// finds them: the board's covers, and the three previews, show their style's normal cover.
+TEST_F(StartTest, CoversAskedForBeforeTheFirstFrameHaveTheirPictures) {
+  for (const bool deal : {true, false}) {
+    MainWindow w(
+        timers_, [] {}, [](const QUrl&) {});
+    deal ? w.NewGClick() : w.OptionsClick();
+    const qreal ratio = w.pictureRatio();
+    if (deal) {
+      const QImage normal = artwork::Cover(w.game().cellShell(), false, ratio).toImage();
+      for (int cell = 1; cell <= kCells; ++cell) {
+        auto* cover = w.findChild<QLabel*>(QStringLiteral("img_cc_%1").arg(cell));
+        EXPECT_EQ(cover->pixmap().toImage(), normal) << cell;
+      }
+    } else {
+      for (int style = 0; style < 3; ++style) {
+        auto* preview = w.findChild<QLabel*>(QStringLiteral("cell_%1").arg(style));
+        EXPECT_EQ(preview->pixmap().toImage(), artwork::Cover(style, false, ratio).toImage())
+            << style;
+      }
+    }
+  }
+}
+
 using FrameTest = WindowTest;
 
 TEST_F(FrameTest, FixedWindowWithOnlyTheCloseBoxCentredOnTheScreen) {
