@@ -1,16 +1,21 @@
 #include "assets/artwork.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QIconEngine>
 #include <QImage>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QString>
 #include <array>
 #include <map>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "assets/pictures.h"
 
@@ -33,8 +38,25 @@ std::map<qreal, FaceSet>& FaceCache() {
   return cache;
 }
 
+// Where the user's cache keeps a picture at a ratio: by the game's version, so that a new
+// version's pictures are never taken for an old one's. Empty without a version or a cache.
+QString CachedCopyPath(const QString& name, qreal dpr) {
+  const QString version = QCoreApplication::applicationVersion();
+  const QString folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+  if (version.isEmpty() || folder.isEmpty())
+    return {};
+  return QStringLiteral("%1/pictures-%2/%3@%4x.pixels")
+      .arg(folder, version, name, QString::number(dpr, 'g', 10));
+}
+
+// Rendered, not yet in the cache: the path and the picture.
+std::vector<std::pair<QString, QImage>>& Unstored() {
+  static std::vector<std::pair<QString, QImage>> unstored;
+  return unstored;
+}
+
 // The copy rendered at build time where there is one, pixel for pixel what rendering gives;
-// else a fresh rendering.
+// else the copy kept in the user's cache, else a fresh rendering, kept for the cache.
 QImage PictureImage(const QString& name, qreal dpr) {
   const Picture* picture = FindPicture(name);
   if (picture == nullptr)
@@ -47,7 +69,16 @@ QImage PictureImage(const QString& name, qreal dpr) {
     if (!kept.isNull())
       return kept;
   }
-  return RenderPicture(*picture, dpr);
+  const QString cached = copied ? QString() : CachedCopyPath(name, dpr);
+  if (!cached.isEmpty()) {
+    const QImage kept = LoadCachedCopy(cached, *picture, dpr);
+    if (!kept.isNull())
+      return kept;
+  }
+  QImage drawn = RenderPicture(*picture, dpr);
+  if (!cached.isEmpty() && !drawn.isNull())
+    Unstored().emplace_back(cached, drawn);
+  return drawn;
 }
 
 QPixmap PicturePixmap(const QString& name, qreal dpr) {
@@ -170,6 +201,17 @@ QByteArray AppIconSource() {
                    .arg(kAppIconView.width())
                    .arg(kAppIconView.height()));
   return (root + source.mid(rootEnd)).toUtf8();
+}
+
+bool HasUnstoredCopies() {
+  return !Unstored().empty();
+}
+
+void StoreRenderedCopies() {
+  for (const auto& [path, image] : std::exchange(Unstored(), {})) {
+    QDir().mkpath(QFileInfo(path).path());
+    SaveCachedCopy(image, path);
+  }
 }
 
 QCursor LinkCursor(qreal dpr) {

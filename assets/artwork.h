@@ -22,6 +22,12 @@ QPixmap PanelIcon(qreal dpr);   // 32 × 32, icon(k) on the panels
 QIcon AppIcon();                // window icon: each size read when it is asked for
 QCursor LinkCursor(qreal dpr);  // pointing hand, hot spot (5, 0)
 
+// Pictures drawn at a ratio without the game's own copies are kept in the user's cache, where
+// the next start reads them instead of drawing them again. They are written when asked, so
+// that no writing holds up what the player waits for.
+bool HasUnstoredCopies();
+void StoreRenderedCopies();
+
 // The desktop icon for the files a system installs: a side × side image, and the vector source
 // framed as the window's icon is. Neither needs a QGuiApplication.
 QImage AppIconImage(int side);

@@ -36,7 +36,8 @@ struct CopyHeader {
   quint32 width;
   quint32 height;
   quint32 format;  // QImage::Format_RGB32 or QImage::Format_ARGB32_Premultiplied
-  quint32 unused[3];
+  quint32 sum[2];  // a cached copy's PixelSum, low word first; 0 in the game's own copies
+  quint32 unused;
 };
 static_assert(sizeof(CopyHeader) == 32);
 constexpr char kCopyMagic[4] = {'T', 'L', 'P', 'X'};
@@ -46,6 +47,71 @@ constexpr int kCopyPixelBytes = 4;
 
 QSize DeviceSize(const QSize& logical, qreal dpr) {
   return {qRound(logical.width() * dpr), qRound(logical.height() * dpr)};
+}
+
+// FNV-1a over the 32-bit pixels: a file changed anywhere after it was written sums otherwise.
+quint64 PixelSum(const QImage& image) {
+  quint64 sum = 0xcbf29ce484222325ULL;
+  for (int y = 0; y < image.height(); ++y) {
+    const auto* row = reinterpret_cast<const quint32*>(image.constScanLine(y));
+    for (int x = 0; x < image.width(); ++x)
+      sum = (sum ^ row[x]) * 0x100000001b3ULL;
+  }
+  return sum;
+}
+
+QImage CopyImage(const QImage& premultiplied) {
+  return premultiplied.convertToFormat(
+      premultiplied.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+}
+
+bool SaveCopy(const QImage& image, quint64 sum, const QString& path) {
+  const CopyHeader header{{kCopyMagic[0], kCopyMagic[1], kCopyMagic[2], kCopyMagic[3]},
+                          kCopyByteOrder,
+                          quint32(image.width()),
+                          quint32(image.height()),
+                          quint32(image.format()),
+                          {quint32(sum), quint32(sum >> 32)},
+                          0};
+  QByteArray bytes(reinterpret_cast<const char*>(&header), sizeof header);
+  const qsizetype row = qsizetype(image.width()) * kCopyPixelBytes;
+  for (int y = 0; y < image.height(); ++y)
+    bytes.append(reinterpret_cast<const char*>(image.constScanLine(y)), row);
+  QSaveFile file(path);
+  return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+}
+
+// The image of a copy's bytes, null unless they are a whole copy; header is what they begin with.
+QImage ImageOfCopy(QByteArray bytes, qreal dpr, CopyHeader& header) {
+  if (bytes.size() < qsizetype(sizeof header))
+    return {};
+  std::memcpy(&header, bytes.constData(), sizeof header);
+  const auto format = static_cast<QImage::Format>(header.format);
+  const bool known =
+      std::memcmp(header.magic, kCopyMagic, sizeof header.magic) == 0 &&
+      header.byteOrder == kCopyByteOrder &&
+      (format == QImage::Format_RGB32 || format == QImage::Format_ARGB32_Premultiplied) &&
+      header.width > 0 && header.width <= kMaxCopySide && header.height > 0 &&
+      header.height <= kMaxCopySide;
+  const qsizetype row = qsizetype(header.width) * kCopyPixelBytes;
+  if (!known || bytes.size() != qsizetype(sizeof header) + row * qsizetype(header.height))
+    return {};
+  // An image's rows must start on whole words; bytes held where the program keeps them are
+  // copied if they happen not to.
+  if (reinterpret_cast<quintptr>(bytes.constData() + sizeof header) % alignof(quint32) != 0)
+    bytes.detach();
+  // The image keeps the array and frees it when the last of its copies goes. It only reads the
+  // array, which for a resource stored as it is holds the program's own bytes.
+  auto kept = std::make_unique<QByteArray>(std::move(bytes));
+  QImage image(
+      reinterpret_cast<const uchar*>(kept->constData()) + sizeof header, int(header.width),
+      int(header.height), row, format, [](void* array) { delete static_cast<QByteArray*>(array); },
+      kept.get());
+  if (image.isNull())
+    return {};
+  kept.release();
+  image.setDevicePixelRatio(dpr);
+  return image;
 }
 
 }  // namespace
@@ -158,20 +224,27 @@ QImage RenderPicture(const Picture& picture, qreal dpr, const QByteArray& source
 }
 
 bool SavePrerendered(const QImage& premultiplied, const QString& path) {
-  const QImage image = premultiplied.convertToFormat(
-      premultiplied.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
-  const CopyHeader header{{kCopyMagic[0], kCopyMagic[1], kCopyMagic[2], kCopyMagic[3]},
-                          kCopyByteOrder,
-                          quint32(image.width()),
-                          quint32(image.height()),
-                          quint32(image.format()),
-                          {}};
-  QByteArray bytes(reinterpret_cast<const char*>(&header), sizeof header);
-  const qsizetype row = qsizetype(image.width()) * kCopyPixelBytes;
-  for (int y = 0; y < image.height(); ++y)
-    bytes.append(reinterpret_cast<const char*>(image.constScanLine(y)), row);
-  QSaveFile file(path);
-  return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+  return SaveCopy(CopyImage(premultiplied), 0, path);
+}
+
+bool SaveCachedCopy(const QImage& premultiplied, const QString& path) {
+  const QImage image = CopyImage(premultiplied);
+  return SaveCopy(image, PixelSum(image), path);
+}
+
+QImage LoadCachedCopy(const QString& path, const Picture& picture, qreal dpr) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly))
+    return {};
+  CopyHeader header{};
+  const QImage image = ImageOfCopy(file.readAll(), dpr, header);
+  const QImage::Format format =
+      picture.backdrop.isValid() ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied;
+  const quint64 sum = header.sum[0] | quint64(header.sum[1]) << 32;
+  if (image.isNull() || image.size() != DeviceSize(picture.logical, dpr) ||
+      image.format() != format || PixelSum(image) != sum)
+    return {};
+  return image;
 }
 
 QImage LoadPrerendered(const QString& path, qreal dpr) {
@@ -186,35 +259,7 @@ QImage LoadPrerendered(const QString& path, qreal dpr) {
     bytes = file.readAll();
   }
   CopyHeader header{};
-  if (bytes.size() < qsizetype(sizeof header))
-    return {};
-  std::memcpy(&header, bytes.constData(), sizeof header);
-  const auto format = static_cast<QImage::Format>(header.format);
-  const bool known =
-      std::memcmp(header.magic, kCopyMagic, sizeof header.magic) == 0 &&
-      header.byteOrder == kCopyByteOrder &&
-      (format == QImage::Format_RGB32 || format == QImage::Format_ARGB32_Premultiplied) &&
-      header.width > 0 && header.width <= kMaxCopySide && header.height > 0 &&
-      header.height <= kMaxCopySide;
-  const qsizetype row = qsizetype(header.width) * kCopyPixelBytes;
-  if (!known || bytes.size() != qsizetype(sizeof header) + row * qsizetype(header.height))
-    return {};
-  // An image's rows must start on whole words; bytes held where the program keeps them are
-  // copied if they happen not to.
-  if (reinterpret_cast<quintptr>(bytes.constData() + sizeof header) % alignof(quint32) != 0)
-    bytes.detach();
-  // The image keeps the array and frees it when the last of its copies goes. It only reads the
-  // array, which for a resource stored as it is holds the program's own bytes.
-  auto kept = std::make_unique<QByteArray>(std::move(bytes));
-  QImage image(
-      reinterpret_cast<const uchar*>(kept->constData()) + sizeof header, int(header.width),
-      int(header.height), row, format, [](void* array) { delete static_cast<QByteArray*>(array); },
-      kept.get());
-  if (image.isNull())
-    return {};
-  kept.release();
-  image.setDevicePixelRatio(dpr);
-  return image;
+  return ImageOfCopy(std::move(bytes), dpr, header);
 }
 
 bool HasCopy(const Picture& picture, int scale) {

@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QStyle>
+#include <QTimer>
 #include <algorithm>
 #include <cstdlib>
 #include <utility>
@@ -125,10 +126,12 @@ void MainWindow::PanelsChanged() {
   reader_->PanelsChanged();
 }
 
-// The covers' pictures, the link's cursor, the window icon's six sizes and a first start's
-// default records table are not part of the first frame: they follow it.
+// The covers' pictures, the link's cursor, the window icon's six sizes, a first start's default
+// records table and the cache's copies of what was drawn are not part of the first frame: they
+// follow it.
 void MainWindow::AfterFirstFrame() {
   RenderUnseenPictures();
+  artwork::StoreRenderedCopies();
   if (std::exchange(defaultRecordsUnstored_, false))
     records_.PutScores();
   setWindowIcon(artwork::AppIcon());
@@ -275,6 +278,7 @@ void MainWindow::Load() {
 void MainWindow::Unload() {
   WriteSettings(game_.timeLimit(), game_.cellShell());
   records_.PutScores();
+  artwork::StoreRenderedCopies();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -290,9 +294,12 @@ Cover& MainWindow::cover(int16_t cell) const {
   return *board_->cover(cell);
 }
 
+// A deal's faces drawn afresh go to the cache once the sweep is over.
 void MainWindow::NewGClick() {
   RenderUnseenPictures();
   game_.NewGame();
+  if (artwork::HasUnstoredCopies())
+    QTimer::singleShot(1000, this, [] { artwork::StoreRenderedCopies(); });
 }
 
 void MainWindow::OptionsClick() {
