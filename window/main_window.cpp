@@ -214,10 +214,11 @@ void MainWindow::RenderPictures(qreal ratio) {
 
 // The covers, on the board and as the options' previews, and the link's cursor: rendered after
 // the first frame, or before it if a deal or the options panel come first; then at every new
-// ratio when forced.
+// ratio when forced. The board's cells come on screen with them.
 void MainWindow::RenderUnseenPictures(bool force) {
   if (std::exchange(unseenRendered_, true) && !force)
     return;
+  board_->ShowCells();
   for (int style = 0; style < kCellStyles; ++style) {
     coverPictures_.normal[style] = artwork::Cover(style, false, pictureRatio_);
     coverPictures_.hover[style] = artwork::Cover(style, true, pictureRatio_);

@@ -191,7 +191,7 @@ TEST_F(FrameTest, PanelsStackFrontToBackOverTheBoard) {
     EXPECT_EQ(Find(panel).geometry(), QRect(0, 0, 257, 225)) << panel;
   }
   // Every cover lies in front of every face.
-  const QObjectList& cells = Find("board").children();
+  const QObjectList& cells = Find("img_cc_1").parent()->children();
   EXPECT_GT(cells.indexOf(&Find("img_cc_1")), cells.indexOf(&Find("img_co_56")));
   EXPECT_EQ(Find("img_cc_10").geometry(), QRect(32, 32, 32, 32));
   EXPECT_EQ(Find("img_co_56").geometry(), QRect(224, 192, 33, 33));

@@ -17,6 +17,14 @@
 namespace twinlark {
 namespace {
 
+// The board itself, or the board that a cell's cover lies on, whatever layer lies between.
+Board* BoardOf(const QObject* boardOrCover) {
+  QObject* object = const_cast<QObject*>(boardOrCover);
+  while (object != nullptr && qobject_cast<Board*>(object) == nullptr)
+    object = object->parent();
+  return static_cast<Board*>(object);
+}
+
 QHash<const QObject*, BoardAccessibility*>& Registered() {
   static QHash<const QObject*, BoardAccessibility*> boards;
   return boards;
@@ -74,7 +82,7 @@ BoardAccessibility::~BoardAccessibility() {
 BoardAccessibility* BoardAccessibility::Of(const QObject* boardOrCover) {
   if (BoardAccessibility* found = Registered().value(boardOrCover, nullptr))
     return found;
-  return Registered().value(boardOrCover->parent(), nullptr);
+  return Registered().value(BoardOf(boardOrCover), nullptr);
 }
 
 CellLook BoardAccessibility::Look(int16_t cell) const {
@@ -323,8 +331,12 @@ QAccessible::State CellAccessible::state() const {
   return state;
 }
 
+QAccessibleInterface* CellAccessible::parent() const {
+  return QAccessible::queryAccessibleInterface(BoardOf(widget()));
+}
+
 QRect CellAccessible::rect() const {
-  const QWidget* board = widget()->parentWidget();
+  const QWidget* board = BoardOf(widget());
   return QRect(board->mapToGlobal(CellPlace(cell())), QSize(kCoverSide, kCoverSide));
 }
 

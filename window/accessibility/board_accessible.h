@@ -133,6 +133,8 @@ class CellAccessible : public QAccessibleWidget {
 
   QString text(QAccessible::Text t) const override;
   QAccessible::State state() const override;
+  // The board, whose children the cells are, not the layer their covers lie on.
+  QAccessibleInterface* parent() const override;
   QRect rect() const override;
   int childCount() const override;
   QAccessibleInterface* child(int index) const override;

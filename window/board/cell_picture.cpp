@@ -8,7 +8,9 @@ namespace twinlark {
 CellPicture::CellPicture(QWidget* parent) : QLabel(parent) {
   setScaledContents(true);
   setAttribute(Qt::WA_TransparentForMouseEvents);
-  // On screen from the board's first show on, which shows it without asking for the pointer.
+}
+
+void CellPicture::ShowWidget() {
   QLabel::setVisible(true);
 }
 

@@ -10,12 +10,14 @@ namespace twinlark {
 // The widget itself stays on screen with the board: hidden, it paints nothing and lets the
 // pointer through to what lies behind. Qt asks the X server where the pointer is at every show
 // of a widget under it, a round trip per cell of a deal and per step of a sweep; this show asks
-// none.
+// none. The widget goes on screen with its parent after ShowWidget, called once.
 class CellPicture : public QLabel {
   Q_OBJECT
 
  public:
   explicit CellPicture(QWidget* parent);
+
+  void ShowWidget();
 
   void setVisible(bool visible) override;
   bool isHidden() const { return hidden_; }
