@@ -1,5 +1,6 @@
 #include "assets/pictures.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
@@ -8,6 +9,7 @@
 #include <QSaveFile>
 #include <QSvgRenderer>
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 
@@ -65,7 +67,7 @@ QImage CopyImage(const QImage& premultiplied) {
       premultiplied.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
 }
 
-bool SaveCopy(const QImage& image, quint64 sum, const QString& path) {
+QByteArray CopyBytes(const QImage& image, quint64 sum) {
   const CopyHeader header{{kCopyMagic[0], kCopyMagic[1], kCopyMagic[2], kCopyMagic[3]},
                           kCopyByteOrder,
                           quint32(image.width()),
@@ -77,8 +79,7 @@ bool SaveCopy(const QImage& image, quint64 sum, const QString& path) {
   const qsizetype row = qsizetype(image.width()) * kCopyPixelBytes;
   for (int y = 0; y < image.height(); ++y)
     bytes.append(reinterpret_cast<const char*>(image.constScanLine(y)), row);
-  QSaveFile file(path);
-  return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+  return bytes;
 }
 
 // The image of a copy's bytes, null unless they are a whole copy; header is what they begin with.
@@ -224,12 +225,26 @@ QImage RenderPicture(const Picture& picture, qreal dpr, const QByteArray& source
 }
 
 bool SavePrerendered(const QImage& premultiplied, const QString& path) {
-  return SaveCopy(CopyImage(premultiplied), 0, path);
+  const QByteArray bytes = CopyBytes(CopyImage(premultiplied), 0);
+  QSaveFile file(path);
+  return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
 }
 
+// Written beside and renamed over, so that a reader finds the old copy or the new one; not
+// synced to the disk, as the sum turns away what a crash leaves half written.
 bool SaveCachedCopy(const QImage& premultiplied, const QString& path) {
   const QImage image = CopyImage(premultiplied);
-  return SaveCopy(image, PixelSum(image), path);
+  const QByteArray bytes = CopyBytes(image, PixelSum(image));
+  const QString written = path + QStringLiteral(".%1").arg(QCoreApplication::applicationPid());
+  QFile file(written);
+  const bool whole = file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+                     file.write(bytes) == bytes.size() && file.flush();
+  file.close();
+  if (whole &&
+      std::rename(QFile::encodeName(written).constData(), QFile::encodeName(path).constData()) == 0)
+    return true;
+  QFile::remove(written);
+  return false;
 }
 
 QImage LoadCachedCopy(const QString& path, const Picture& picture, qreal dpr) {
