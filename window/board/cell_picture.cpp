@@ -8,6 +8,7 @@ namespace twinlark {
 CellPicture::CellPicture(QWidget* parent) : QLabel(parent) {
   setScaledContents(true);
   setAttribute(Qt::WA_TransparentForMouseEvents);
+  setUpdatesEnabled(false);
 }
 
 void CellPicture::ShowWidget() {
@@ -19,7 +20,11 @@ void CellPicture::setVisible(bool visible) {
     return;
   hidden_ = !visible;
   setAttribute(Qt::WA_TransparentForMouseEvents, hidden_);
-  update();
+  // Its place is repainted as it goes, and as it comes back, when updates are enabled; while
+  // hidden, a new picture repaints nothing, as for a hidden widget.
+  if (hidden_)
+    update();
+  setUpdatesEnabled(visible);
   QEvent changed(visible ? QEvent::ShowToParent : QEvent::HideToParent);
   QCoreApplication::sendEvent(this, &changed);
 }
