@@ -6,10 +6,10 @@
 
 namespace twinlark {
 
-// The cover img_cc(cell) of one cell, 32 × 32 px. Any mouse button
-// raises MouseDown on the press; a fast second press, which Qt delivers as a double click,
-// raises it too, since QWidget hands a double click to the press handler. Mouse tracking is on so
-// that a move raises mouse events without a button.
+// The cover img_cc(cell) of one cell, 32 × 32 px. Any mouse button raises MouseDown on the
+// press; a fast second press, which Qt delivers as a double click, raises it too, since QWidget
+// hands a double click to the press handler. Mouse tracking is on so that a move raises mouse
+// events without a button.
 class Cover : public CellPicture {
   Q_OBJECT
 
