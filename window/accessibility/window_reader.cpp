@@ -110,23 +110,13 @@ void WindowReader::DescribeElements() {
 void WindowReader::DescribePanels() {
   static constexpr std::array<int16_t, 4> kHeadings{kAboutHeading, kResultHeading, kOptionsHeading,
                                                     kRecordsHeading};
-  // Front to back.
-  static constexpr std::array<int16_t, 4> kStacking{kRecordsBox, kParamBox, kResultBox, kAboutBox};
   for (int16_t k = 0; k < 4; ++k) {
     Described panel;
     panel.role = QAccessible::Dialog;
     const GameLabel* heading = parts_.labels[kHeadings[k]];
     panel.name = [heading] { return GameLabel::ShownText(heading->text()); };
     panel.leaf = false;
-    panel.childless = [this, k] {
-      for (const int16_t front : kStacking) {
-        if (front == k)
-          return false;
-        if (parts_.panels.shown(front))
-          return true;
-      }
-      return false;
-    };
+    panel.childless = [this, k] { return parts_.panels.beneathAnother(k); };
     Describe(&parts_.panels.panel(k), std::move(panel));
   }
 }

@@ -14,6 +14,16 @@ bool PanelStack::shown(int16_t k) const {
   return !panels_[k]->isHidden();
 }
 
+bool PanelStack::beneathAnother(int16_t k) const {
+  for (const int16_t front : kPanelsFrontToBack) {
+    if (front == k)
+      return false;
+    if (shown(front))
+      return true;
+  }
+  return false;
+}
+
 void PanelStack::Show(int16_t k) {
   panels_[k]->show();
   emit Changed();
