@@ -65,7 +65,7 @@ class WindowTest : public ::testing::Test {
   // The element's own visibility, whatever its panel's; a cell's as the game sets it.
   bool Shown(const QString& name) const {
     if (const auto* cell = qobject_cast<const CellPicture*>(&Find(name)))
-      return !cell->isHidden();
+      return cell->shown();
     return !Find(name).isHidden();
   }
   QString Text(const QString& name) const { return Find<QLabel>(name).text(); }

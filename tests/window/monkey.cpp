@@ -209,7 +209,7 @@ void Monkey::PlayAPair() {
                                   : QStringLiteral("%1 and %2").arg(cells[0]).arg(cells[1])));
   for (const int16_t cell : cells) {
     const Cover& cover = test_.window().cover(cell);
-    if (!cover.isVisible())
+    if (!cover.shown())
       continue;
     const QPoint point = cover.mapTo(&test_.window(), cover.rect().center());
     QTest::mouseClick(test_.window().windowHandle(), Qt::LeftButton, {}, point);
@@ -268,7 +268,7 @@ QString BrokenInvariant(const WindowTest& test) {
   if (running && !sweeping) {
     int open = 0;
     for (int16_t cell = 1; cell <= kCells; ++cell) {
-      if (!window.cover(cell).isHidden() || state.ii[cell])
+      if (window.cover(cell).shown() || state.ii[cell])
         continue;
       ++open;
       if (cell != state.firstOpen && cell != state.secondOpen)

@@ -120,7 +120,7 @@ int main(int argc, char** argv) {
     window.boardKeys().MoveTo(second);
     shots.push_back(Shot(window));
     int16_t lone = 1;
-    while (window.game().state().ii[lone] || !board.cover(lone)->isVisible())
+    while (window.game().state().ii[lone] || !board.cover(lone)->shown())
       ++lone;
     window.boardKeys().MoveTo(lone);
     Key(boardWidget, Qt::Key_Space);

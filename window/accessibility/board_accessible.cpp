@@ -87,8 +87,8 @@ BoardAccessibility* BoardAccessibility::Of(const QObject* boardOrCover) {
 
 CellLook BoardAccessibility::Look(int16_t cell) const {
   CellLook look;
-  look.covered = !board_.cover(cell)->isHidden();
-  look.open = !look.covered && !board_.face(cell)->isHidden();
+  look.covered = board_.cover(cell)->shown();
+  look.open = !look.covered && board_.face(cell)->shown();
   if (look.open) {
     look.pair = faces_.shownPair(cell);
     look.matched = faces_.found(cell);

@@ -12,7 +12,7 @@ bool PressCellAsMouse(const Board& board, int16_t cell) {
   if (cell < 1 || cell > kCells)
     return false;
   Cover* cover = board.cover(cell);
-  if (cover->isHidden())
+  if (!cover->shown())
     return false;
   QWidget* top = cover->window();
   const QPoint centre = cover->mapTo(top, cover->rect().center());

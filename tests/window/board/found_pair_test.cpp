@@ -33,7 +33,7 @@ TEST_F(FoundPairTest, FoundPairShowsTheMarkAndAWaitingPairDoesNot) {
   for (const int16_t cell : {a, b}) {
     EXPECT_EQ(Picture(face(cell)), artwork::FoundFace(3, ratio).toImage());
     EXPECT_NE(Picture(face(cell)), artwork::Face(3, ratio).toImage());
-    EXPECT_TRUE(face(cell).isVisible());
+    EXPECT_TRUE(Shown(QStringLiteral("img_co_%1").arg(cell)));
   }
 
   const auto [first, second] = Mismatch();
