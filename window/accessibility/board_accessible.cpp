@@ -293,11 +293,7 @@ QAccessibleInterface* BoardAccessible::focusChild() const {
   const BoardAccessibility* access = BoardAccessibility::Of(widget());
   if (access == nullptr || !board().hasFocus())
     return nullptr;
-  for (int16_t cell = 1; cell <= kCells; ++cell) {
-    if (access->Focused(cell))
-      return child(cell - 1);
-  }
-  return nullptr;
+  return child(access->cursor() - 1);
 }
 
 QStringList BoardAccessible::actionNames() const {

@@ -161,8 +161,7 @@ xpcmdbutton& WindowReader::RecordsClose() const {
   return *parts_.panels.panel(kRecordsBox).closeButton();
 }
 
-// Up and Down walk the rows from the top; the reader follows the row as the
-// focus.
+// Up and Down walk the rows from the top; the reader follows the row as the focus.
 bool WindowReader::WalkRows(int key) {
   int row = walkedRow_;
   if (key == Qt::Key_Down)
