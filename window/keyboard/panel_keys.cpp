@@ -51,7 +51,9 @@ PanelKeys::PanelKeys(std::vector<PanelChain> panels, QWidget& board,
 void PanelKeys::SetLink(QLabel* link, std::function<void()> open) {
   link_ = link;
   openLink_ = std::move(open);
-  link_->setFocusPolicy(Qt::ClickFocus);
+  // Only this Tab chain gives it the focus: a click opens it and leaves the focus where it was,
+  // so that Space still plays.
+  link_->setFocusPolicy(Qt::NoFocus);
 }
 
 const PanelKeys::PanelChain* PanelKeys::Front() const {

@@ -239,6 +239,8 @@ TEST_F(PanelKeysTest, ArrowsGoRoundTheStylesChoosingEach) {
 TEST_F(PanelKeysTest, AboutPanelTabsToTheLinkAndEnterOpensIt) {
   OpenActive();
   ASSERT_TRUE(FocusOn("btn_cls_0"));
+  QTest::mouseClick(&Find("lbl_3"), Qt::LeftButton);
+  EXPECT_TRUE(FocusOn("btn_cls_0")) << "a click opens the link and leaves Space to play";
   Key(Qt::Key_Tab);
   ASSERT_TRUE(FocusOn("lbl_3"));
   const QWidget& link = Find("lbl_3");
@@ -257,8 +259,8 @@ TEST_F(PanelKeysTest, AboutPanelTabsToTheLinkAndEnterOpensIt) {
   Key(Qt::Key_Return);
   Repeat(Qt::Key_Return);
   Key(Qt::Key_Space);
-  EXPECT_EQ(opened_, (std::vector<QUrl>{QUrl(QStringLiteral("https://www.example.org/twinlark")),
-                                        QUrl(QStringLiteral("https://www.example.org/twinlark"))}));
+  const QUrl page(QStringLiteral("https://www.example.org/twinlark"));
+  EXPECT_EQ(opened_, (std::vector<QUrl>{page, page, page})) << "the click, Enter and Space";
   EXPECT_TRUE(Shown("about_box")) << "the link deals no game";
   Key(Qt::Key_Tab);
   EXPECT_TRUE(FocusOn("btn_cls_0"));
