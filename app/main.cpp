@@ -3,7 +3,7 @@
 #include "app/app_identity.h"
 #include "app/close_on_signals.h"
 #include "app/store_at_exit.h"
-#include "app/translations.h"
+#include "translations/translations.h"
 #include "persistence/Registry.h"
 #include "persistence/records.h"
 #include "window/game_timers.h"
