@@ -1,11 +1,12 @@
 #include <QApplication>
+#include <QString>
 
 #include "app/app_identity.h"
 #include "app/close_on_signals.h"
 #include "app/store_at_exit.h"
-#include "translations/translations.h"
 #include "persistence/Registry.h"
 #include "persistence/records.h"
+#include "translations/translations.h"
 #include "window/game_timers.h"
 #include "window/main_window.h"
 #include "window/platform/quiet_paints.h"
@@ -18,7 +19,9 @@ int main(int, char** argv) {
   twinlark::PreferQuietPaints();
   QApplication app(qtArgc, qtArgv);
   twinlark::SetAppIdentity();
-  twinlark::LoadQtTranslations(app);
+  const QString language = twinlark::GameLanguage();
+  twinlark::LoadGameTranslations(app, language);
+  twinlark::LoadQtTranslations(app, language);
   twinlark::SetDefaultFont();
   twinlark::PreciseTimers timers;
   // "Выход" ends at once without the shut-down, but a record shown while another copy held the

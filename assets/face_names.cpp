@@ -1,5 +1,6 @@
 #include "assets/face_names.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QStringList>
 
@@ -24,7 +25,7 @@ QString FaceName(int pair) {
   static const QStringList names = ReadNames();
   if (pair < 1 || pair > kFaceCount || pair > names.size())
     return {};
-  return names[pair - 1];
+  return QCoreApplication::translate("Faces", names[pair - 1].toUtf8().constData());
 }
 
 }  // namespace twinlark::artwork

@@ -6,6 +6,8 @@ set -eu
 packages=(
   cmake ninja-build make g++ clang libclang-rt-14-dev
   qt6-base-dev qt6-svg-dev qt6-qpa-plugins qt6-translations-l10n libxcb1-dev
+  # lupdate and lrelease, which build the game's catalogues of translated texts.
+  qt6-l10n-tools qt6-tools-dev
   libxcb-xtest0-dev libxcb-damage0-dev
   libgtest-dev libgmock-dev libbenchmark-dev pkg-config
   # The panels' Liberation Sans, and DejaVu Sans, fontconfig's sans-serif on Debian: with

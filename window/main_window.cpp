@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -142,15 +143,15 @@ void MainWindow::BuildMenus() {
   setMenuBar(bar);
   bar->setFont(PanelFont());
   const auto add = [bar](const char* name, const char* caption, auto handler, auto* window) {
-    QAction* action = bar->addAction(QString::fromUtf8(caption));
+    QAction* action = bar->addAction(QCoreApplication::translate("Menu", caption));
     action->setObjectName(QString::fromUtf8(name));
     connect(action, &QAction::triggered, window, handler);
     return action;
   };
-  NewG_ = add("NewG", "Новая игра", &MainWindow::NewGClick, this);
-  Options_ = add("Options", "Опции", &MainWindow::OptionsClick, this);
-  Records_ = add("Records", "Рекорды", &MainWindow::RecordsClick, this);
-  ExitGame_ = add("ExitGame", "Выход", &MainWindow::ExitGameClick, this);
+  NewG_ = add("NewG", QT_TRANSLATE_NOOP("Menu", "Новая игра"), &MainWindow::NewGClick, this);
+  Options_ = add("Options", QT_TRANSLATE_NOOP("Menu", "Опции"), &MainWindow::OptionsClick, this);
+  Records_ = add("Records", QT_TRANSLATE_NOOP("Menu", "Рекорды"), &MainWindow::RecordsClick, this);
+  ExitGame_ = add("ExitGame", QT_TRANSLATE_NOOP("Menu", "Выход"), &MainWindow::ExitGameClick, this);
   DisableElements();
 }
 
@@ -171,15 +172,19 @@ void MainWindow::BuildClient() {
             [this](int16_t pressed) { game_.CoverMouseDown(pressed); });
 
   std::array<Panel*, 4> panels{};
-  panels[kAboutBox] = new Panel(kAboutBox, QStringLiteral("about_box"), QStringLiteral("Играть >"),
-                                {160, 192, 81, 17}, client);
-  panels[kResultBox] = new Panel(kResultBox, QStringLiteral("result_box"),
-                                 QStringLiteral("Играть заного"), {144, 192, 97, 17}, client);
+  panels[kAboutBox] =
+      new Panel(kAboutBox, QStringLiteral("about_box"),
+                QCoreApplication::translate("Panels", "Играть >"), {160, 192, 81, 17}, client);
+  panels[kResultBox] =
+      new Panel(kResultBox, QStringLiteral("result_box"),
+                QCoreApplication::translate("Panels", "Играть заного"), {144, 192, 97, 17}, client);
   panels[kParamBox] = new Panel(kParamBox, QStringLiteral("param_box"),
-                                QStringLiteral("Закрыть и сохранить"), {56, 192, 169, 17}, client);
+                                QCoreApplication::translate("Panels", "Закрыть и сохранить"),
+                                {56, 192, 169, 17}, client);
   status_ = new StatusBar(client);
-  panels[kRecordsBox] = new Panel(kRecordsBox, QStringLiteral("records_box"),
-                                  QStringLiteral("Закрыть"), {168, 200, 81, 17}, client);
+  panels[kRecordsBox] =
+      new Panel(kRecordsBox, QStringLiteral("records_box"),
+                QCoreApplication::translate("Panels", "Закрыть"), {168, 200, 81, 17}, client);
   StackFrontToBack({panels[kRecordsBox], status_, panels[kParamBox], panels[kResultBox],
                     panels[kAboutBox], board_});
   for (Panel* panel : panels)

@@ -1,8 +1,9 @@
 #include "window/panels/headings.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <algorithm>
-#include <string_view>
+#include <cstddef>
 #include <utility>
 
 #include "window/panels/label_names.h"
@@ -11,55 +12,75 @@
 namespace twinlark {
 namespace {
 
-struct Step {
+// A heading's cycle in the source language, compared and shown translated: each text leads to
+// the next, the last back to texts[loopTo].
+struct Cycle {
   int label;
-  std::u16string_view from;
-  std::u16string_view to;
+  std::span<const char* const> texts;
+  std::size_t loopTo;
 };
 
-// Every arrow of the five cycles. The options heading never comes back to its first caption,
-// and the about cycle's second text starts with a Latin O.
-constexpr Step kSteps[] = {
-    {kAboutHeading, u"Kestavon Twinlark", u"O Kestavon Twinlark"},
-    {kAboutHeading, u"O Kestavon Twinlark", u"Добро пожаловать!!!"},
-    {kAboutHeading, u"Добро пожаловать!!!", u"Здрасте..."},
-    {kAboutHeading, u"Здрасте...", u"Привет, странник!"},
-    {kAboutHeading, u"Привет, странник!", u"Приветствую!!!"},
-    {kAboutHeading, u"Приветствую!!!", u"Игра начинается..."},
-    {kAboutHeading, u"Игра начинается...", u"Kestavon Twinlark"},
-    {kResultHeading, u"Вы победили!!!", u"Победитель!!!"},
-    {kResultHeading, u"Победитель!!!", u"Поздравляю!!!"},
-    {kResultHeading, u"Поздравляю!!!", u"Вы победили!!!"},
-    {kResultHeading, u"Вы проиграли...", u"Игра проиграна..."},
-    {kResultHeading, u"Игра проиграна...", u"Время вышло!!!"},
-    {kResultHeading, u"Время вышло!!!", u"Попробуйте выиграть!!!"},
-    {kResultHeading, u"Попробуйте выиграть!!!", u"Вы проиграли..."},
-    {kOptionsHeading, u"Параметры игры", u"Настройки игры"},
-    {kOptionsHeading, u"Настройки игры", u"Опции игры"},
-    {kOptionsHeading, u"Опции игры", u"Установки игры"},
-    {kOptionsHeading, u"Установки игры", u"Настройки игры"},
-    {kRecordsHeading, u"Лучшие из лучших", u"Самые лучшие"},
-    {kRecordsHeading, u"Самые лучшие", u"Рекордсмены"},
-    {kRecordsHeading, u"Рекордсмены", u"Таблица рекордов"},
-    {kRecordsHeading, u"Таблица рекордов", u"Рекорды"},
-    {kRecordsHeading, u"Рекорды", u"Чемпионы"},
-    {kRecordsHeading, u"Чемпионы", u"Лучшие игроки"},
-    {kRecordsHeading, u"Лучшие игроки", u"Лучшие из лучших"},
+constexpr const char* kAboutCycle[] = {
+    QT_TRANSLATE_NOOP("Panels", "Kestavon Twinlark"),
+    QT_TRANSLATE_NOOP("Panels", "O Kestavon Twinlark"),
+    QT_TRANSLATE_NOOP("Panels", "Добро пожаловать!!!"),
+    QT_TRANSLATE_NOOP("Panels", "Здрасте..."),
+    QT_TRANSLATE_NOOP("Panels", "Привет, странник!"),
+    QT_TRANSLATE_NOOP("Panels", "Приветствую!!!"),
+    QT_TRANSLATE_NOOP("Panels", "Игра начинается..."),
+};
+constexpr const char* kWonCycle[] = {
+    QT_TRANSLATE_NOOP("Panels", "Вы победили!!!"),
+    QT_TRANSLATE_NOOP("Panels", "Победитель!!!"),
+    QT_TRANSLATE_NOOP("Panels", "Поздравляю!!!"),
+};
+constexpr const char* kLostCycle[] = {
+    QT_TRANSLATE_NOOP("Panels", "Вы проиграли..."),
+    QT_TRANSLATE_NOOP("Panels", "Игра проиграна..."),
+    QT_TRANSLATE_NOOP("Panels", "Время вышло!!!"),
+    QT_TRANSLATE_NOOP("Panels", "Попробуйте выиграть!!!"),
+};
+constexpr const char* kOptionsCycle[] = {
+    QT_TRANSLATE_NOOP("Panels", "Параметры игры"),
+    QT_TRANSLATE_NOOP("Panels", "Настройки игры"),
+    QT_TRANSLATE_NOOP("Panels", "Опции игры"),
+    QT_TRANSLATE_NOOP("Panels", "Установки игры"),
+};
+constexpr const char* kRecordsCycle[] = {
+    QT_TRANSLATE_NOOP("Panels", "Лучшие из лучших"),
+    QT_TRANSLATE_NOOP("Panels", "Самые лучшие"),
+    QT_TRANSLATE_NOOP("Panels", "Рекордсмены"),
+    QT_TRANSLATE_NOOP("Panels", "Таблица рекордов"),
+    QT_TRANSLATE_NOOP("Panels", "Рекорды"),
+    QT_TRANSLATE_NOOP("Panels", "Чемпионы"),
+    QT_TRANSLATE_NOOP("Panels", "Лучшие игроки"),
 };
 
-QStringView View(std::u16string_view text) {
-  return QStringView(text.data(), text.size());
+// The options heading never comes back to its first caption, and the about cycle's second text
+// starts with a Latin O.
+constexpr Cycle kCycles[] = {
+    {kAboutHeading, kAboutCycle, 0},     {kResultHeading, kWonCycle, 0},
+    {kResultHeading, kLostCycle, 0},     {kOptionsHeading, kOptionsCycle, 1},
+    {kRecordsHeading, kRecordsCycle, 0},
+};
+
+QString Shown(const char* text) {
+  return QCoreApplication::translate("Panels", text);
 }
 
 }  // namespace
 
 std::optional<QString> NextHeading(int label, const QString& caption) {
-  const auto* step = std::find_if(std::begin(kSteps), std::end(kSteps), [&](const Step& s) {
-    return s.label == label && View(s.from) == caption;
-  });
-  if (step == std::end(kSteps))
-    return std::nullopt;
-  return View(step->to).toString();
+  for (const Cycle& cycle : kCycles) {
+    if (cycle.label != label)
+      continue;
+    const auto& texts = cycle.texts;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+      if (Shown(texts[i]) == caption)
+        return Shown(texts[i + 1 < texts.size() ? i + 1 : cycle.loopTo]);
+    }
+  }
+  return std::nullopt;
 }
 
 PanelLabels::PanelLabels(std::span<QLabel* const, kPanelLabels> labels,

@@ -1,5 +1,6 @@
 #include "window/panels/labels.h"
 
+#include <QCoreApplication>
 #include <QRect>
 
 #include "window/panels/panel.h"
@@ -15,7 +16,7 @@ struct LabelLayout {
   int16_t index;
   int panel;  // 0 about, 1 result, 2 options, 3 records
   QRect place;
-  const char* caption;
+  const char* caption;  // in the source language, translated as the label is made
   Look look;
   bool shown;
 };
@@ -34,25 +35,77 @@ const char* RankCaption(int row) {
 
 std::array<LabelLayout, kLabels> Layouts() {
   std::array<LabelLayout, kLabels> layouts = {{
-      {kAboutHeading, 0, {56, 16, 193, 25}, "Kestavon Twinlark", Look::heading, true},
+      {kAboutHeading,
+       0,
+       {56, 16, 193, 25},
+       QT_TRANSLATE_NOOP("Panels", "Kestavon Twinlark"),
+       Look::heading,
+       true},
       {kAboutText,
        0,
        {56, 40, 193, 89},
-       "Замечательная игра для развития памяти: нужно отрыть два повторяющихся рисунка. "
-       "Включайте память, запоминайте рисунки и вперед!!!",
+       QT_TRANSLATE_NOOP("Panels",
+                         "Замечательная игра для развития памяти: нужно отрыть два "
+                         "повторяющихся рисунка. Включайте память, запоминайте рисунки и "
+                         "вперед!!!"),
        Look::plain,
        true},
-      {kCreditLabel, 0, {56, 160, 201, 17}, kCreditLine, Look::bold, true},
+      {kCreditLabel,
+       0,
+       {56, 160, 201, 17},
+       QT_TRANSLATE_NOOP("Panels", "© Студия Kestavon, 2026"),
+       Look::bold,
+       true},
       {kLinkLabel, 0, {56, 136, 200, 13}, kPageAddress, Look::link, true},
-      {kSiteInvite, 0, {56, 120, 201, 17}, "Заходите также на мой сайт:", Look::plain, true},
-      {kNamePrompt, 1, {56, 104, 201, 17}, "Введите Ваше имя:", Look::plain, false},
-      {kLimitCaption, 2, {56, 120, 121, 17}, "Играть на время:", Look::plain, true},
-      {kMinutesCaption, 2, {104, 136, 57, 17}, "минут", Look::plain, true},
+      {kSiteInvite,
+       0,
+       {56, 120, 201, 17},
+       QT_TRANSLATE_NOOP("Panels", "Заходите также на мой сайт:"),
+       Look::plain,
+       true},
+      {kNamePrompt,
+       1,
+       {56, 104, 201, 17},
+       QT_TRANSLATE_NOOP("Panels", "Введите Ваше имя:"),
+       Look::plain,
+       false},
+      {kLimitCaption,
+       2,
+       {56, 120, 121, 17},
+       QT_TRANSLATE_NOOP("Panels", "Играть на время:"),
+       Look::plain,
+       true},
+      {kMinutesCaption,
+       2,
+       {104, 136, 57, 17},
+       QT_TRANSLATE_NOOP("Panels", "минут"),
+       Look::plain,
+       true},
       {kResultMessage, 1, {56, 40, 193, 145}, "", Look::plain, true},
-      {kResultHeading, 1, {56, 16, 193, 25}, "Вы победили!!!", Look::heading, true},
-      {kStyleCaption, 2, {56, 40, 193, 17}, "Вид ячейки:", Look::plain, true},
-      {kOptionsHeading, 2, {56, 16, 193, 25}, "Параметры игры", Look::heading, true},
-      {kRecordsHeading, 3, {56, 16, 193, 25}, "Лучшие из лучших", Look::heading, true},
+      {kResultHeading,
+       1,
+       {56, 16, 193, 25},
+       QT_TRANSLATE_NOOP("Panels", "Вы победили!!!"),
+       Look::heading,
+       true},
+      {kStyleCaption,
+       2,
+       {56, 40, 193, 17},
+       QT_TRANSLATE_NOOP("Panels", "Вид ячейки:"),
+       Look::plain,
+       true},
+      {kOptionsHeading,
+       2,
+       {56, 16, 193, 25},
+       QT_TRANSLATE_NOOP("Panels", "Параметры игры"),
+       Look::heading,
+       true},
+      {kRecordsHeading,
+       3,
+       {56, 16, 193, 25},
+       QT_TRANSLATE_NOOP("Panels", "Лучшие из лучших"),
+       Look::heading,
+       true},
   }};
   for (int row = 0; row < 10; ++row) {
     layouts[13 + row] = {kRankLabels[row], 3, RankPlace(row), RankCaption(row), Look::rank, true};
@@ -95,7 +148,7 @@ std::array<GameLabel*, kLabels> MakeLabels(const std::array<Panel*, 4>& panels) 
     auto* label = new GameLabel(panels[layout.panel]);
     label->setObjectName(QStringLiteral("lbl_%1").arg(layout.index));
     label->setGeometry(layout.place);
-    label->setText(QString::fromUtf8(layout.caption));
+    label->setText(QCoreApplication::translate("Panels", layout.caption));
     ApplyLook(*label, layout.look);
     label->setVisible(layout.shown);
     labels[layout.index] = label;

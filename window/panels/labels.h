@@ -15,8 +15,7 @@ class Panel;
 // created, not stacked: each panel orders its elements front to back itself.
 std::array<GameLabel*, kLabels> MakeLabels(const std::array<Panel*, 4>& panels);
 
-// The credit line and the address of the game's page on the about panel.
-inline constexpr char kCreditLine[] = "© Студия Kestavon, 2026";
+// The address of the game's page on the about panel, the same in every language.
 inline constexpr char kPageAddress[] = "www.example.org/twinlark";
 
 }  // namespace twinlark

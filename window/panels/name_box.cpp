@@ -1,5 +1,6 @@
 #include "window/panels/name_box.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPalette>
 #include <algorithm>
@@ -28,7 +29,7 @@ NameBox::NameBox(QWidget* parent) : QLineEdit(parent) {
   field.setColor(QPalette::Base, Qt::transparent);
   setPalette(field);
   setTextMargins(kBorder + kPadding, kBorder, kBorder + kPadding, kBorder);
-  setText(QStringLiteral("Я"));
+  setText(QCoreApplication::translate("Panels", "Я"));
   connect(this, &QLineEdit::textChanged, this, &NameBox::DropBrokenHalf);
 }
 

@@ -1,5 +1,6 @@
 #include "window/panels/result_panel.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 
 #include "window/panels/name_box.h"
@@ -20,7 +21,8 @@ ResultPanel::ResultPanel(Panel& box, GameLabel& heading, GameLabel& message, Gam
   thename_->hide();
 
   btn_rec_->setObjectName(QStringLiteral("btn_rec"));
-  LoadPanelButton(*btn_rec_, QStringLiteral("btn_rec"), QStringLiteral("Рекорды"));
+  LoadPanelButton(*btn_rec_, QStringLiteral("btn_rec"),
+                  QCoreApplication::translate("Panels", "Рекорды"));
   btn_rec_->setGeometry(144, 192, 97, 17);
   btn_rec_->hide();
 
@@ -30,14 +32,15 @@ ResultPanel::ResultPanel(Panel& box, GameLabel& heading, GameLabel& message, Gam
 }
 
 QString ResultPanel::WonMessage(int16_t elapsed) {
-  return QStringLiteral(
-             "Примите поздравления! Вы прошли игру, открыли все ячейки!\r"
-             "Ваше время: ") +
-         QString::number(elapsed) + QStringLiteral("!");
+  return QCoreApplication::translate("Panels",
+                                     "Примите поздравления! Вы прошли игру, открыли все ячейки!\r"
+                                     "Ваше время: %1!")
+      .arg(elapsed);
 }
 
 QString ResultPanel::LostMessage() {
-  return QStringLiteral(
+  return QCoreApplication::translate(
+      "Panels",
       "К сожалению, вам не удалось уложиться в заданное время!\r"
       "Вы можете убрать лимит времени в меню Опции, либо постараться работать быстрее, лучше "
       "запоминая рисунки.");
@@ -46,10 +49,10 @@ QString ResultPanel::LostMessage() {
 void ResultPanel::ShowOutcome(int16_t mode, int16_t elapsed) {
   const bool won = mode == 1;
   if (won) {
-    heading_.setText(QStringLiteral("Вы победили!!!"));
+    heading_.setText(QCoreApplication::translate("Panels", "Вы победили!!!"));
     message_.setText(WonMessage(elapsed));
   } else {
-    heading_.setText(QStringLiteral("Вы проиграли..."));
+    heading_.setText(QCoreApplication::translate("Panels", "Вы проиграли..."));
     message_.setText(LostMessage());
   }
   prompt_.setVisible(won);
