@@ -243,7 +243,12 @@ StoreWrite UpdateStoreValues(const QString& keyPath, const QStringList& valueNam
   const QList<QPair<QString, QString>> values = merge(stored);
   if (values.isEmpty())
     return StoreWrite::done;
-  problem = ReplaceStoreFile(place, conf::WithValues(*old, values), mode);
+  // A file the game's own write would push past the limit is left as it is: the game would
+  // lock itself out of it, and it drops no line that is not its own to make room.
+  const QByteArray written = conf::WithValues(*old, values);
+  if (written.size() > kMaxStoreFileBytes)
+    return fail(QStringLiteral("the new values would make it larger than 1 MB"));
+  problem = ReplaceStoreFile(place, written, mode);
   return problem.isEmpty() ? StoreWrite::done : fail(problem);
 }
 

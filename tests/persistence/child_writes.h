@@ -3,7 +3,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
+#include <QStringList>
 #include <cstdio>
 #include <functional>
 
@@ -36,6 +39,26 @@ inline int RunInChild(const std::function<int()>& body) {
   if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status))
     return -1;
   return WEXITSTATUS(status);
+}
+
+// What a scene of tests/persistence/store_scene.cpp, played in a process of its own with the
+// store in configHome, said on stderr, line by line, and its exit code (-1 when it did not
+// exit): for the failure note, which a process says only once.
+struct SceneRun {
+  int code;
+  QStringList lines;
+};
+
+inline SceneRun RunScene(const QString& scene, const QString& configHome) {
+  QProcess process;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome);
+  process.setProcessEnvironment(env);
+  process.start(QStringLiteral(STORE_SCENE), {scene});
+  if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
+    return {-1, {}};
+  return {process.exitCode(),
+          QString::fromLocal8Bit(process.readAllStandardError()).split(u'\n', Qt::SkipEmptyParts)};
 }
 
 }  // namespace twinlark::testing

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include "child_writes.h"
 #include "temp_store.h"
 
 namespace twinlark {
@@ -247,6 +248,27 @@ TEST_F(RegistryTest, FileAboveOneMegabyteIsNeitherReadNorRewritten) {
       EXPECT_EQ(storeBytes(), file) << c.filler;
     }
   }
+}
+
+// A store just under 1 MB of a user's comments: the first start's seeding would push it past
+// the limit, and the game would never read its own values again. The write is refused with
+// the one line that names the file, and the file, still the game's, reads on.
+TEST_F(RegistryTest, OwnWriteNeverPushesTheFilePastOneMegabyte) {
+  QByteArray file = "Time=300\n";
+  while (file.size() < 1048300)
+    file += "# a note of the user's own, kept as it is\n";
+  file.truncate(1048300 - 1);
+  file += '\n';
+  setStoreBytes(file);
+  const testing::SceneRun run = testing::RunScene(QStringLiteral("start"), configHome());
+  EXPECT_EQ(run.code, 0);
+  EXPECT_TRUE(storeBytes() == file) << "the file grew to " << storeBytes().size() << " bytes";
+  EXPECT_EQ(Get("Time"), "300");
+  ASSERT_EQ(run.lines.size(), 1) << run.lines.join(u'\n').toStdString();
+  EXPECT_TRUE(run.lines[0].contains(storePath())) << run.lines[0].toStdString();
+  EXPECT_TRUE(run.lines[0].contains("larger than 1 MB")) << run.lines[0].toStdString();
+  Put("Time", "60");
+  EXPECT_EQ(Get("Time"), "60") << "a write that fits is made";
 }
 
 TEST_F(RegistryTest, BatchWritesAllValues) {
