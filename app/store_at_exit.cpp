@@ -2,9 +2,6 @@
 
 #include <cstdlib>
 
-#include "persistence/Registry.h"
-#include "persistence/records.h"
-#include "persistence/settings.h"
 #include "window/main_window.h"
 
 namespace twinlark {
@@ -15,8 +12,7 @@ MainWindow* watched = nullptr;
 void StoreWatched() {
   if (watched == nullptr)
     return;
-  WriteSettings(watched->game().timeLimit(), watched->game().cellShell());
-  StoreOwedRecords(kShutDownLockWait);
+  watched->Unload();
 }
 
 }  // namespace

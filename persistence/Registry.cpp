@@ -39,6 +39,11 @@ void PutRegStrings(uint32_t root, const QString& keyPath,
       kShutDownLockWait);
 }
 
+void NoteUnstoredValues(uint32_t root, const QString& keyPath, const QString& why) {
+  if (root == HKEY_CURRENT_USER)
+    detail::NoteUnstored(keyPath, why);
+}
+
 RegWrite UpdateRegStrings(uint32_t root, const QString& keyPath, const QStringList& valueNames,
                           const RegMerge& merge, std::chrono::milliseconds lockWait) {
   if (root != HKEY_CURRENT_USER)

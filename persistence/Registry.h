@@ -46,6 +46,10 @@ void PutRegStrings(uint32_t root, const QString& keyPath,
 using RegMerge =
     std::function<QList<QPair<QString, QString>>(const QList<std::optional<QString>>& stored)>;
 
+// Says on stderr, as a failed write does and only if none did before in this run, that values
+// meant for the store were not stored, naming the store and why.
+void NoteUnstoredValues(uint32_t root, const QString& keyPath, const QString& why);
+
 enum class RegWrite {
   stored,  // the values are in the store (or merge had nothing to write)
   busy,    // another copy of the game kept the store for all of the wait: try again later

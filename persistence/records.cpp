@@ -97,12 +97,13 @@ Records::Records(RecordsPanel& panel) : panel_(panel) {
 // written.
 Records::~Records() {
   std::erase(LiveTables(), this);
-  StoreOwed(kShutDownLockWait);
+  if (!closeWaitedInVain_)
+    ShutDownWrite({}, kShutDownLockWait, false);
 }
 
 void StoreOwedRecords(std::chrono::milliseconds wait) {
   for (Records* table : LiveTables())
-    table->StoreOwed(wait);
+    table->StoreAtShutDown({}, wait);
 }
 
 // Only a store without row 0's name is seeded: a stored empty name, even in row 0, is a name
@@ -189,9 +190,34 @@ void Records::PutScores() {
   Save(std::chrono::milliseconds::zero(), true);
 }
 
-void Records::StoreOwed(std::chrono::milliseconds wait) {
-  if (owed_)
-    Save(wait, false);
+void Records::StoreAtShutDown(const QList<QPair<QString, QString>>& alsoWrite,
+                              std::chrono::milliseconds wait) {
+  ShutDownWrite(alsoWrite, wait, true);
+}
+
+void Records::ShutDownWrite(const QList<QPair<QString, QString>>& alsoWrite,
+                            std::chrono::milliseconds wait, bool show) {
+  if (alsoWrite.isEmpty() && !owed_)
+    return;
+  const qsizetype entered = qsizetype(entered_.size());
+  const bool owed = owed_;
+  Save(wait, show, alsoWrite);
+  closeWaitedInVain_ = lastWrite_ == RegWrite::busy;
+  if (!closeWaitedInVain_)
+    return;
+  QStringList lost;
+  if (!alsoWrite.isEmpty())
+    lost.append(QStringLiteral("the settings"));
+  if (entered > 0)
+    lost.append(entered == 1 ? QStringLiteral("the record entered")
+                             : QStringLiteral("the %1 records entered").arg(entered));
+  else if (owed)
+    lost.append(QStringLiteral("the records table"));
+  NoteUnstoredValues(HKEY_CURRENT_USER, kKeyPath,
+                     QStringLiteral("another copy of the game held it for all of the %1 s the "
+                                    "close waits; not stored: %2")
+                         .arg(std::chrono::duration<double>(wait).count())
+                         .arg(lost.join(QStringLiteral(", "))));
 }
 
 // The rows entered meanwhile find their places among the stored ones, and the bar follows the
@@ -211,7 +237,8 @@ void Records::Retry() {
 // store could not be read and written: the table and the panel then keep their rows, and the
 // entries wait for the next write, or, while another copy holds the store, for a retry from the
 // event loop.
-std::optional<int> Records::Save(std::chrono::milliseconds wait, bool show) {
+std::optional<int> Records::Save(std::chrono::milliseconds wait, bool show,
+                                 const QList<QPair<QString, QString>>& alsoWrite) {
   if (!stored_)
     stored_ = Captions();
   RecordRows merged;
@@ -234,9 +261,10 @@ std::optional<int> Records::Save(std::chrono::milliseconds wait, bool show) {
                        [](const auto& value, const std::optional<QString>& text) {
                          return text && value.second == *text;
                        });
-        return unchanged ? QList<QPair<QString, QString>>() : values;
+        return alsoWrite + (unchanged ? QList<QPair<QString, QString>>() : values);
       },
       wait);
+  lastWrite_ = result;
   owed_ = result != RegWrite::stored;
   // Without an event loop there is none to try again from: the next write tries.
   if (result == RegWrite::busy && QCoreApplication::instance() != nullptr)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QTimer>
 #include <array>
@@ -8,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "persistence/Registry.h"
 #include "persistence/records_panel.h"
 
 namespace twinlark {
@@ -31,8 +34,8 @@ using RecordRows = std::array<RecordEntry, kRecordRows>;
 // table merges the rows this copy entered into the rows stored at that moment, so that neither
 // copy's records are lost.
 // A write never waits for another copy that holds the store: it is tried again from the event
-// loop until it gets through, and what is still owed when the table goes is stored then,
-// waiting up to kShutDownLockWait.
+// loop until it gets through. The close's write waits for it once, up to kShutDownLockWait;
+// a table that goes without that write stores what it still owes then, waiting as long.
 class Records {
  public:
   explicit Records(RecordsPanel& panel);
@@ -45,8 +48,12 @@ class Records {
   // shown (at a first start, the defaults) are for a PutScores to store.
   bool ReadScores();
   void PutScores();
-  // Writes the rows not yet stored, waiting up to wait for the store, without showing them.
-  void StoreOwed(std::chrono::milliseconds wait);
+  // The close's write: the rows and alsoWrite (the settings) in one batch, waiting up to wait
+  // for another copy that holds the store. A store still held after
+  // the wait is said on stderr with what was not stored, and the table's end does not wait for
+  // it again. Without alsoWrite, only rows owed are written.
+  void StoreAtShutDown(const QList<QPair<QString, QString>>& alsoWrite,
+                       std::chrono::milliseconds wait);
   // Enters a winning time; false when it does not belong in the table (nothing changes then).
   bool WriteScore(const QString& name, int16_t score);
   void UpdateRecords(int16_t WinNum);
@@ -61,7 +68,10 @@ class Records {
   bool ReadRows();
   RecordRows Captions() const;
   void ShowRows(const RecordRows& rows);
-  std::optional<int> Save(std::chrono::milliseconds wait, bool show);
+  void ShutDownWrite(const QList<QPair<QString, QString>>& alsoWrite,
+                     std::chrono::milliseconds wait, bool show);
+  std::optional<int> Save(std::chrono::milliseconds wait, bool show,
+                          const QList<QPair<QString, QString>>& alsoWrite = {});
   void Retry();
 
   RecordsPanel& panel_;
@@ -71,6 +81,9 @@ class Records {
   // The rows this copy entered since then, oldest first.
   std::vector<RecordEntry> entered_;
   bool owed_ = false;
+  RegWrite lastWrite_ = RegWrite::stored;
+  // The close waited for the store and did not get it.
+  bool closeWaitedInVain_ = false;
   QTimer retry_;
 };
 

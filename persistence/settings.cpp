@@ -24,9 +24,12 @@ void ReadSettings(int16_t& timeLimit, int16_t& cellShell) {
 
 // One batch, in this order: a shut-down that waits for another copy's lock waits once.
 void WriteSettings(int16_t timeLimit, int16_t cellShell) {
-  PutRegStrings(HKEY_CURRENT_USER, kKeyPath,
-                {{QStringLiteral("Time"), QString::number(timeLimit)},
-                 {QStringLiteral("CellShell"), QString::number(cellShell)}});
+  PutRegStrings(HKEY_CURRENT_USER, kKeyPath, SettingsValues(timeLimit, cellShell));
+}
+
+QList<QPair<QString, QString>> SettingsValues(int16_t timeLimit, int16_t cellShell) {
+  return {{QStringLiteral("Time"), QString::number(timeLimit)},
+          {QStringLiteral("CellShell"), QString::number(cellShell)}};
 }
 
 }  // namespace twinlark

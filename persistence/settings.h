@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QList>
+#include <QPair>
+#include <QString>
 #include <cstdint>
 
 namespace twinlark {
@@ -9,5 +12,7 @@ namespace twinlark {
 void ReadSettings(int16_t& timeLimit, int16_t& cellShell);
 // "Time", then "CellShell", in decimal, in one write.
 void WriteSettings(int16_t timeLimit, int16_t cellShell);
+// The two values WriteSettings writes, in its order, for a write that stores more with them.
+QList<QPair<QString, QString>> SettingsValues(int16_t timeLimit, int16_t cellShell);
 
 }  // namespace twinlark

@@ -29,4 +29,8 @@ using StoreMerge =
 StoreWrite UpdateStoreValues(const QString& keyPath, const QStringList& valueNames,
                              const StoreMerge& merge, int lockWaitMs);
 
+// The failure note of a write (persistence/write_failure_note.h) for values that never reached
+// the key path's store.
+void NoteUnstored(const QString& keyPath, const QString& why);
+
 }  // namespace twinlark::detail

@@ -205,6 +205,11 @@ std::optional<QString> ReadStoreValue(const QString& keyPath, const QString& val
   return file ? conf::FindValue(*file, valueName) : std::nullopt;
 }
 
+void NoteUnstored(const QString& keyPath, const QString& why) {
+  if (const std::optional<KeyFile> key = KeyFileOf(keyPath))
+    NoteWriteFailure(StorePlace(key->folders, key->file, false).path(), why);
+}
+
 // The lock keeps two copies of the game from losing each other's values, and from writing
 // between this copy's read and its write. Only a folder and a file of the running user's own
 // are written.

@@ -2,6 +2,7 @@
 #include <QtGlobal>
 
 #include "persistence/store_backend.h"
+#include "persistence/write_failure_note.h"
 
 // On Windows the values live in the registry key HKEY_CURRENT_USER\Kestavon\Twinlark itself,
 // as string values. The registry has no batch write: the values go in one after another.
@@ -40,6 +41,10 @@ StoreWrite UpdateStoreValues(const QString& keyPath, const QStringList& valueNam
     key.setValue(name, data);
   key.sync();
   return key.status() == QSettings::NoError ? StoreWrite::done : StoreWrite::failed;
+}
+
+void NoteUnstored(const QString& keyPath, const QString& why) {
+  NoteWriteFailure(RegistryKey(keyPath).toLocal8Bit(), why);
 }
 
 }  // namespace twinlark::detail

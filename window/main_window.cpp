@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "assets/artwork.h"
+#include "persistence/Registry.h"
 #include "persistence/settings.h"
 #include "persistence/store_read_batch.h"
 #include "window/accessibility/window_reader.h"
@@ -282,8 +283,7 @@ void MainWindow::Load() {
 }
 
 void MainWindow::Unload() {
-  WriteSettings(game_.timeLimit(), game_.cellShell());
-  records_.PutScores();
+  records_.StoreAtShutDown(SettingsValues(game_.timeLimit(), game_.cellShell()), kShutDownLockWait);
   artwork::StoreRenderedCopies();
 }
 

@@ -93,6 +93,9 @@ class MainWindow final : public QMainWindow,
   void ExitGameClick();
   void CloseClick();  // btn_cls(0..3) alike
   void RecClick();    // btn_rec
+  // The shut-down: the settings and the records in one write that waits for another copy of
+  // the game once, then the pictures drawn for the cache.
+  void Unload();
 
   // What the panels' content is built on.
   Game& game() { return game_; }
@@ -118,7 +121,6 @@ class MainWindow final : public QMainWindow,
   void RatioChanged(qreal ratio);
   void BuildPanelContent(UrlOpener openLink);
   void Load();
-  void Unload();
   void AfterFirstFrame();
   void PanelsChanged();
 

@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 
+#include "child_writes.h"
 #include "fake_records_panel.h"
 #include "persistence/Registry.h"
 #include "persistence/records.h"
@@ -27,9 +28,13 @@ namespace {
 using namespace std::chrono_literals;
 using testing::FakeRecordsPanel;
 using testing::Get;
+using testing::RunScene;
+using testing::SceneRun;
 using testing::StoredRows;
 
 constexpr int kHoldSeconds = 3;
+// Longer than the close waits, with room for a slow machine.
+constexpr int kLongHoldSeconds = 9;
 
 class RecordsRetryTest : public testing::TempStoreTest {
  protected:
@@ -45,10 +50,10 @@ class RecordsRetryTest : public testing::TempStoreTest {
     TempStoreTest::TearDown();
   }
 
-  // Another program takes the store's lock with flock(1) and keeps it for kHoldSeconds.
-  void HoldTheLock() {
+  // Another program takes the store's lock with flock(1) and keeps it for seconds.
+  void HoldTheLock(int seconds = kHoldSeconds) {
     holder_.start("flock", {storePath() + ".lock", "sh", "-c",
-                            QStringLiteral("echo held; sleep %1").arg(kHoldSeconds)});
+                            QStringLiteral("echo held; sleep %1").arg(seconds)});
     ASSERT_TRUE(holder_.waitForStarted(10000));
     ASSERT_TRUE(holder_.waitForReadyRead(30000)) << "the holder never took the lock";
   }
@@ -102,7 +107,11 @@ TEST_F(RecordsRetryTest, OwedRecordWaitsForTheLockAtTheEnd) {
     const char* what;
     std::function<void(std::optional<Records>&)> end;
   } ends[] = {
-      {"the close: the window's table goes", [](std::optional<Records>& r) { r.reset(); }},
+      {"the close's write",
+       [](std::optional<Records>& r) {
+         r->StoreAtShutDown(SettingsValues(180, 2), kShutDownLockWait);
+       }},
+      {"the window's table goes", [](std::optional<Records>& r) { r.reset(); }},
       {"\"Выход\"", [](std::optional<Records>&) { StoreOwedRecords(kShutDownLockWait); }},
   };
   for (const auto& e : ends) {
@@ -117,6 +126,26 @@ TEST_F(RecordsRetryTest, OwedRecordWaitsForTheLockAtTheEnd) {
     EXPECT_EQ(StoredRows()[0], (RecordEntry{"Ада", "100"})) << e.what;
     holder_.waitForFinished(30000);
   }
+}
+
+// A store held through all of the close's wait: the close waits once for the settings and the
+// records together, and ends while the holder still has the store, saying in one line which
+// file was not written and what it lacks; the table's end does not wait again.
+TEST_F(RecordsRetryTest, TheCloseWaitsOnceAndSaysWhatWasNotStored) {
+  {
+    FakeRecordsPanel panel;
+    Records(panel).GetScores();
+  }
+  const QByteArray before = storeBytes();
+  HoldTheLock(kLongHoldSeconds);
+  const SceneRun run = RunScene(QStringLiteral("close"), configHome());
+  EXPECT_EQ(run.code, 0);
+  EXPECT_EQ(holder_.state(), QProcess::Running) << "the close waited beyond its wait";
+  EXPECT_EQ(storeBytes(), before);
+  ASSERT_EQ(run.lines.size(), 1) << run.lines.join(u'\n').toStdString();
+  const QString& line = run.lines[0];
+  EXPECT_TRUE(line.contains(storePath())) << line.toStdString();
+  EXPECT_TRUE(line.contains("not stored: the settings, the record entered")) << line.toStdString();
 }
 
 // The settings, written only at the close, wait for the lock too.
