@@ -1,6 +1,6 @@
-// Every scene a player sees, to look at (not part of the game): writes into the folder OUT one
-// grab of the whole window per scene, the same pixels on every run, so that two builds can be
-// compared by eye and with cmp.
+// Every scene a player sees, to look at (not part of the game): writes one grab of the whole
+// window per scene, in each language the game speaks, into OUT/ru and OUT/en, the same pixels
+// on every run, so that two builds can be compared by eye and with cmp.
 //   QT_QPA_PLATFORM=offscreen [QT_SCALE_FACTOR=2] BUILD/tools/gallery/panel_gallery OUT
 //
 // The window deals from its own source, seeded afresh at every start, so the gallery shows
@@ -15,6 +15,7 @@
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -114,20 +115,12 @@ QImage Shot(MainWindow& window) {
   return shot;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  twinlark::SetDefaultFont();
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: panel_gallery OUT\n");
-    return 2;
-  }
-  const QString out = QString::fromLocal8Bit(argv[1]);
+// Every scene of one game, into the folder out, in the language of the translators installed.
+bool DrawScenes(const QString& out) {
   QDir().mkpath(out);
   QTemporaryDir home;
   if (!home.isValid())
-    return 1;
+    return false;
   qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path()));
   // A blinking caret would make the grabs depend on the clock.
   QApplication::setCursorFlashTime(0);
@@ -176,7 +169,7 @@ int main(int argc, char** argv) {
     window.NewGClick();
   if (!fits()) {
     std::fprintf(stderr, "no deal pairs the chosen cells\n");
-    return 1;
+    return false;
   }
   ShowLayout(window, layout);
   ok &= RunSweep(timers, "starting");
@@ -243,7 +236,7 @@ int main(int argc, char** argv) {
     name->setCursorPosition(4);
     QCoreApplication::processEvents();
     save("05_result_win_name_caret.png", window);
-    name->setText(QStringLiteral("Я"));
+    name->setText(QCoreApplication::translate("Panels", "Я"));
     window.setFocus();
   }
 
@@ -290,6 +283,23 @@ int main(int argc, char** argv) {
         .SetCaption(QString::fromUtf8(kNames[static_cast<size_t>(row)]));
   }
   save("10_records_names_of_other_scripts.png", window);
+  return ok;
+}
 
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  twinlark::SetDefaultFont();
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: panel_gallery OUT\n");
+    return 2;
+  }
+  const QString out = QString::fromLocal8Bit(argv[1]);
+  bool ok = DrawScenes(out + QStringLiteral("/ru"));
+  QTranslator english;
+  ok &= english.load(QStringLiteral("twinlark_en"), QStringLiteral(":/i18n")) &&
+        QCoreApplication::installTranslator(&english);
+  ok &= DrawScenes(out + QStringLiteral("/en"));
   return ok ? 0 : 1;
 }
