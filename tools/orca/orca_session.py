@@ -28,6 +28,9 @@ import uuid
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 TOKEN_VARIABLE = "TWINLARK_ORCA_RUN"
+DEFAULT_SETTINGS = os.path.join(HERE, "user-settings.conf")
+# The locale of a session in each language.
+LOCALES = {"ru": "C.UTF-8", "en": "en_US.UTF-8"}
 
 
 class OrcaError(Exception):
@@ -53,7 +56,7 @@ SPEECHD_CONF = """\
 # This session's speech-dispatcher: one output module, which writes instead of playing.
 LogLevel 3
 DefaultVolume 100
-DefaultLanguage "ru"
+DefaultLanguage "{language}"
 # The symbols a user's speech-dispatcher reads punctuation with, as Debian sets them.
 SymbolsPreproc "char"
 SymbolsPreprocFile "gender-neutral.dic"
@@ -69,10 +72,12 @@ AddModule "file" "sd_generic" "file.conf"
 DefaultModule "file"
 """
 
-# $DATA is put in by the module, quoted for single quotes; $TWINLARK_SAY is the shell's.
+# $DATA and $LANGUAGE are put in by the module, quoted for single quotes; $TWINLARK_SAY is the
+# shell's.
 FILE_MODULE_CONF = """\
-# Each utterance to one line of the spoken file, through say-line.
-GenericExecuteSynth "\\"$TWINLARK_SAY\\" '$DATA'"
+# Each utterance to one line of the spoken file, and the voice's language to the same line of
+# the voices' file, through say-line.
+GenericExecuteSynth "\\"$TWINLARK_SAY\\" '$DATA' '$LANGUAGE'"
 # One utterance stays one run of the command: no cut at punctuation or length. The module
 # cuts after a delimiter followed by a blank, so the only one is a control character that no
 # text has (written as the byte itself: the file's reader knows no escapes).
@@ -83,7 +88,7 @@ GenericLanguage "ru" "ru" "utf-8"
 GenericLanguage "en" "en" "utf-8"
 AddVoice "ru" "MALE1" "ru"
 AddVoice "en" "MALE1" "en"
-DefaultVoice "ru"
+DefaultVoice "{language}"
 """
 
 
@@ -94,25 +99,31 @@ class OrcaSession:
     out_dir: where the spoken file, the transcript, Orca's debug log and every process's log
         are written; it is made if missing, and kept.
     settings: Orca's user-settings.conf to start with. The default, beside this file, is
-        Orca's own defaults but for the voice's language: Russian, as a Russian locale would
-        give it (the session's locale is C.UTF-8; Orca's messages are Russian by LANGUAGE).
+        Orca's own defaults but for the voice's language, that of the session.
+    language: the session's, "ru" or "en": the voice's language and Orca's messages as that
+        locale gives them, and the program's locale. Russian runs under C.UTF-8 (Orca's
+        messages are Russian by LANGUAGE), English under en_US.UTF-8.
     game_env: more variables for the program alone.
     """
 
     def __init__(self, game, out_dir, settings=None, game_env=None, screen="1024x768x24",
-                 orca_debug=True, start_timeout=60.0):
+                 orca_debug=True, start_timeout=60.0, language="ru"):
         self.game = [game] if isinstance(game, str) else list(game)
         # The processes run in the session's folder: a path is taken from the caller's.
         if os.sep in self.game[0]:
             self.game[0] = os.path.abspath(self.game[0])
         self.out_dir = os.path.abspath(out_dir)
-        self.settings = settings or os.path.join(HERE, "user-settings.conf")
+        self.settings = settings or DEFAULT_SETTINGS
         self.game_env = dict(game_env or {})
+        if language not in LOCALES:
+            raise ValueError("no session language %r" % language)
+        self.language = language
         self.screen = screen
         self.orca_debug = orca_debug
         self.start_timeout = start_timeout
         self.token = uuid.uuid4().hex
         self.spoken_path = os.path.join(self.out_dir, "spoken.txt")
+        self.voices_path = os.path.join(self.out_dir, "voices.txt")
         self.transcript_path = os.path.join(self.out_dir, "transcript.txt")
         self.debug_path = os.path.join(self.out_dir, "orca-debug.txt")
         self.logs = os.path.join(self.out_dir, "logs")
@@ -147,7 +158,7 @@ class OrcaSession:
             shutil.rmtree(self.work)
         for folder in (self.out_dir, self.logs, self.work):
             os.makedirs(folder, exist_ok=True)
-        for path in (self.spoken_path, self.transcript_path):
+        for path in (self.spoken_path, self.voices_path, self.transcript_path):
             open(path, "w").close()
         self._transcript = open(self.transcript_path, "a", encoding="utf-8", buffering=1)
         self._prepare_folders()
@@ -232,6 +243,11 @@ class OrcaSession:
         self._read_spoken()
         return list(self._spoken[self._mark if since_mark else 0:])
 
+    def voices(self):
+        """The languages of the voices Orca spoke with, each once."""
+        with open(self.voices_path, encoding="utf-8") as f:
+            return sorted({line.strip() for line in f if line.strip()})
+
     def note(self, text):
         self._read_spoken()
         self._write("# " + text)
@@ -249,7 +265,8 @@ class OrcaSession:
             "XDG_RUNTIME_DIR": "run",
             "TMPDIR": "tmp",
         }
-        env = {"PATH": "/usr/local/bin:/usr/bin:/bin", "LANG": "C.UTF-8", TOKEN_VARIABLE: self.token,
+        env = {"PATH": "/usr/local/bin:/usr/bin:/bin", "LANG": LOCALES[self.language],
+               TOKEN_VARIABLE: self.token,
                # GSettings (Orca, GTK) in memory: nothing written, not even in this home.
                "GSETTINGS_BACKEND": "memory"}
         for variable, folder in folders.items():
@@ -259,7 +276,13 @@ class OrcaSession:
         self.env = env
         self.prefs_dir = os.path.join(env["XDG_DATA_HOME"], "orca")
         os.makedirs(self.prefs_dir)
-        shutil.copyfile(self.settings, os.path.join(self.prefs_dir, "user-settings.conf"))
+        with open(self.settings, encoding="utf-8") as f:
+            settings = f.read()
+        if self.settings == DEFAULT_SETTINGS:
+            settings = settings.replace('"name": "ru", "lang": "ru"',
+                                        '"name": "{0}", "lang": "{0}"'.format(self.language))
+        with open(os.path.join(self.prefs_dir, "user-settings.conf"), "w", encoding="utf-8") as f:
+            f.write(settings)
 
     def _spawn(self, name, argv, env=None, stdin=subprocess.DEVNULL, stdout=None,
                die_with_parent=True, pass_fds=()):
@@ -330,20 +353,20 @@ class OrcaSession:
         conf = os.path.join(self.work, "speech-dispatcher")
         os.makedirs(os.path.join(conf, "modules"))
         with open(os.path.join(conf, "speechd.conf"), "w") as f:
-            f.write(SPEECHD_CONF)
+            f.write(SPEECHD_CONF.replace("{language}", self.language))
         with open(os.path.join(conf, "modules", "file.conf"), "w") as f:
-            f.write(FILE_MODULE_CONF)
+            f.write(FILE_MODULE_CONF.replace("{language}", self.language))
         socket = os.path.join(self.env["XDG_RUNTIME_DIR"], "speechd.sock")
         self.env["SPEECHD_ADDRESS"] = "unix_socket:" + socket
         env = dict(self.env, TWINLARK_SAY=os.path.join(HERE, "say-line"),
-                   TWINLARK_SPOKEN=self.spoken_path)
+                   TWINLARK_SPOKEN=self.spoken_path, TWINLARK_VOICES=self.voices_path)
         self._spawn("speechd", ["speech-dispatcher", "--run-single", "--timeout", "0",
                                 "--config-dir", conf, "--communication-method", "unix_socket",
                                 "--socket-path", socket, "--log-dir", self.logs], env=env)
         self._wait_until("speech-dispatcher's socket", lambda: os.path.exists(socket))
 
     def _start_orca(self):
-        env = dict(self.env, LANGUAGE="ru")
+        env = dict(self.env, LANGUAGE=self.language)
         argv = ["/usr/bin/python3", os.path.join(HERE, "launch_orca.py"), self.prefs_dir]
         if self.orca_debug:
             argv.append(self.debug_path)
