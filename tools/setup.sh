@@ -5,7 +5,7 @@ set -eu
 
 packages=(
   cmake ninja-build make g++ clang libclang-rt-14-dev
-  qt6-base-dev qt6-svg-dev qt6-qpa-plugins qt6-translations-l10n libxcb1-dev
+  qt6-base-dev qt6-base-private-dev qt6-svg-dev qt6-qpa-plugins qt6-translations-l10n libxcb1-dev
   # lupdate and lrelease, which build the game's catalogues of translated texts.
   qt6-l10n-tools qt6-tools-dev
   libxcb-xtest0-dev libxcb-damage0-dev
