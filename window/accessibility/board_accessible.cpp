@@ -8,6 +8,7 @@
 
 #include "assets/face_names.h"
 #include "window/accessibility/described.h"
+#include "window/accessibility/reader_text.h"
 #include "window/board/cell_geometry.h"
 #include "window/board/cell_press.h"
 #include "window/board/cover.h"
@@ -376,7 +377,7 @@ BoardAccessibility* NoteAccessible::access() const {
 QString NoteAccessible::text(QAccessible::Text t) const {
   const BoardAccessibility* a = access();
   if (t == QAccessible::Name && a != nullptr)
-    return a->noteText();
+    return ReaderText(a->noteText());
   return {};
 }
 

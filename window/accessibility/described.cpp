@@ -4,6 +4,8 @@
 #include <QWidget>
 #include <memory>
 
+#include "window/accessibility/reader_text.h"
+
 namespace twinlark {
 namespace {
 
@@ -36,7 +38,9 @@ DescribedAccessible::DescribedAccessible(QWidget* widget,
 
 QString DescribedAccessible::text(QAccessible::Text t) const {
   if (t == QAccessible::Name && described_->name)
-    return described_->name();
+    return ReaderText(described_->name());
+  if (t == QAccessible::Description)
+    return ReaderText(QAccessibleWidget::text(t));
   if (t == QAccessible::Value && described_->value)
     return QString::number(described_->value());
   return QAccessibleWidget::text(t);

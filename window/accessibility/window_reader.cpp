@@ -11,6 +11,7 @@
 #include "engine/game.h"
 #include "window/accessibility/accessible_factory.h"
 #include "window/accessibility/board_accessible.h"
+#include "window/accessibility/reader_text.h"
 #include "window/panels/name_box.h"
 #include "window/panels/options_panel.h"
 #include "window/panels/panel.h"
@@ -43,6 +44,7 @@ WindowReader::WindowReader(ReaderParts parts, QObject* parent)
   boardAccess_ = new BoardAccessibility(parts_.board, parts_.faces, parts_.boardKeys, this);
   DescribeElements();
   DescribeRecords();
+  DescribeLabels();
 }
 
 // The descriptions read this object: they go with it.
@@ -57,8 +59,11 @@ void WindowReader::Describe(QWidget* widget, Described described) {
 }
 
 void WindowReader::DescribeElements() {
-  // No ">" or ":", which the reader would spell out.
-  parts_.panels.panel(kAboutBox).closeButton()->setAccessibleName(QStringLiteral("Играть"));
+  for (xpcmdbutton* button :
+       {parts_.panels.panel(kAboutBox).closeButton(), parts_.panels.panel(kResultBox).closeButton(),
+        parts_.panels.panel(kParamBox).closeButton(),
+        parts_.panels.panel(kRecordsBox).closeButton(), parts_.result.recordsButton()})
+    button->setAccessibleName(ReaderText(button->Caption()));
   GameLabel* link = parts_.labels[kLinkLabel];
   Described address;
   address.role = QAccessible::Link;
@@ -80,8 +85,8 @@ void WindowReader::DescribeElements() {
   QLineEdit* minutes = options.op_ttime();
   // No label relation: the reader would take the first label's words for the name, without
   // the unit.
-  minutes->setAccessibleName(QStringLiteral("Играть на время, минут"));
-  parts_.result.nameBox()->setAccessibleName(QStringLiteral("Введите Ваше имя"));
+  minutes->setAccessibleName(ReaderText(QStringLiteral("Играть на время, минут")));
+  parts_.result.nameBox()->setAccessibleName(ReaderText(QStringLiteral("Введите Ваше имя")));
   DescribePanels();
 
   GameLabel* thetime = parts_.status.thetime();
@@ -155,6 +160,17 @@ void WindowReader::DescribeRecords() {
   table.name = [] { return QStringLiteral("Таблица рекордов"); };
   table.leaf = false;
   Describe(list, std::move(table));
+}
+
+// Every other label of the panels reads as it is shown, without the signs a reader spells.
+void WindowReader::DescribeLabels() {
+  for (GameLabel* label : parts_.labels) {
+    if (DescriptionOf(label))
+      continue;
+    Described shown;
+    shown.name = [label] { return GameLabel::ShownText(label->text()); };
+    Describe(label, std::move(shown));
+  }
 }
 
 xpcmdbutton& WindowReader::RecordsClose() const {

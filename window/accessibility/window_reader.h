@@ -67,6 +67,7 @@ class WindowReader : public QObject {
   void DescribeElements();
   void DescribePanels();
   void DescribeRecords();
+  void DescribeLabels();
   xpcmdbutton& RecordsClose() const;
   bool WalkRows(int key);
   void TellMissedTable();

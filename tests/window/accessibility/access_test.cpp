@@ -288,12 +288,12 @@ TEST_F(AccessTest, StatusBarSpeaksTheSecondsAndTheBar) {
   EXPECT_DOUBLE_EQ(bar->valueInterface()->currentValue().toDouble(), 100.0);
   DealFromAbout();
   Tick("timer", 15);
-  EXPECT_EQ(NameOf(time), "Осталось секунд: 45");
+  EXPECT_EQ(NameOf(time), "Осталось секунд, 45");
   EXPECT_NEAR(bar->valueInterface()->currentValue().toDouble(), 75.0, 0.5);
 
   game().SetTimeLimit(0);
   Tick("timer");
-  EXPECT_EQ(NameOf(time), "Секунд: 16");
+  EXPECT_EQ(NameOf(time), "Секунд, 16");
 }
 
 TEST_F(AccessTest, ResultAndRecordsTellTheirNewsOnTheFocusedButton) {

@@ -1,9 +1,13 @@
 #include <QAccessible>
 #include <QApplication>
+#include <QRegularExpression>
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "tests/support/reader_events.h"
 #include "tests/support/window_fixture.h"
+#include "window/accessibility/reader_text.h"
 #include "window/keyboard/board_keys.h"
 
 namespace twinlark::testing {
@@ -83,6 +87,75 @@ TEST_F(ReaderTest, DealAndSweepAreToldOnceAndTheCellsStayQuiet) {
                                             .arg((cursor - 1) / 8 + 1)
                                             .arg((cursor - 1) % 8 + 1)}));
   }
+}
+
+TEST(ReaderTexts, SignsAReaderSpellsAreDroppedOrReplaced) {
+  const std::vector<std::pair<QString, QString>> cases{
+      {"Играть >", "Играть"},
+      {"Играть на время:", "Играть на время"},
+      {"Вы проиграли...", "Вы проиграли."},
+      {"Здрасте…", "Здрасте."},
+      {"Примите поздравления!\rВаше время: 193!", "Примите поздравления! Ваше время, 193!"},
+      {"памяти: нужно отрыть", "памяти, нужно отрыть"},
+      {"Введите Ваше имя: ", "Введите Ваше имя"},
+      {"https://www.example.org/twinlark", "https://www.example.org/twinlark"},
+      {"www.example.org", "www.example.org"},
+      {"Ряд 2, клетка 5, закрыта", "Ряд 2, клетка 5, закрыта"},
+  };
+  for (const auto& [shown, read] : cases)
+    EXPECT_EQ(ReaderText(shown), read) << shown.toStdString();
+}
+
+// Every name and description anywhere in the window's tree, hidden parts included.
+void Collect(QAccessibleInterface* iface, QStringList& texts, int depth = 0) {
+  if (iface == nullptr || depth > 12)
+    return;
+  for (const auto t : {QAccessible::Name, QAccessible::Description}) {
+    const QString text = iface->text(t);
+    if (!text.isEmpty())
+      texts << text;
+  }
+  for (int i = 0; i < iface->childCount(); ++i)
+    Collect(iface->child(i), texts, depth + 1);
+}
+
+// What the reader gets in every scene of a game holds no colon before a blank or at the end,
+// no ellipsis and no angle bracket, though the captions on screen have them.
+TEST_F(ReaderTest, NoTextInTheTreeHoldsSignsAReaderSpells) {
+  MainWindow& w = OpenActive();
+  static const QRegularExpression kSpelt(QStringLiteral(":\\s|:$|\\.\\.\\.|…|[<>]"));
+  QStringList seen;
+  const auto look = [&](const char* scene) {
+    QStringList texts;
+    Collect(QAccessible::queryAccessibleInterface(&w), texts);
+    for (const QString& text : texts)
+      EXPECT_FALSE(kSpelt.match(text).hasMatch()) << scene << ": " << text.toStdString();
+    seen << texts;
+  };
+  look("about");
+  for (int click = 0; click < 3; ++click)
+    Click(QStringLiteral("lbl_0"));
+  ASSERT_EQ(Text(QStringLiteral("lbl_0")), "Здрасте...");
+  look("about, its heading cycled");
+  DealFromAbout();
+  w.OptionsClick();
+  look("options");
+  game().SetTimeLimit(60);
+  Click(QStringLiteral("btn_cls_2"));
+  Tick("timer", 62);
+  look("lost");
+  Click(QStringLiteral("btn_cls_1"));
+  RunSweep("starting");
+  game().SetTimeLimit(0);
+  WinGame();
+  look("won");
+  Click(QStringLiteral("btn_rec"));
+  look("records");
+  // The texts are there, without the signs.
+  for (const char* expected :
+       {"Играть", "Заходите также на мой сайт", "Здрасте.", "Играть на время", "Вид ячейки",
+        "Вы проиграли.", "Введите Ваше имя"})
+    EXPECT_TRUE(seen.contains(QString::fromUtf8(expected))) << expected;
 }
 
 }  // namespace

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+namespace twinlark {
+
+// A text of the game as a screen reader should get it: without the signs a reader spells out
+// as words. A colon ends a clause (dropped at the end, a comma inside), an ellipsis is a full
+// stop, "<" and ">" go, and line breaks become blanks. What the player sees is unchanged.
+QString ReaderText(const QString& shown);
+
+}  // namespace twinlark
