@@ -89,6 +89,8 @@ void MainWindow::GameOver(int16_t mode) {
 
 void MainWindow::SetTimeText(const std::string& text) {
   status_->SetTimeText(QString::fromStdString(text));
+  if (reader_)
+    reader_->StatusChanged();
 }
 
 int16_t MainWindow::FullWidth() const {

@@ -97,6 +97,20 @@ CellLook BoardAccessibility::Look(int16_t cell) const {
   return look;
 }
 
+bool BoardAccessibility::holdsDeal() const {
+  const CellLook first = Look(1);
+  return first.covered || first.open;
+}
+
+int BoardAccessibility::foundPairs() const {
+  int cells = 0;
+  for (int16_t cell = 1; cell <= kCells; ++cell) {
+    const CellLook look = Look(cell);
+    cells += look.open && look.matched ? 1 : 0;
+  }
+  return cells / 2;
+}
+
 int16_t BoardAccessibility::cursor() const {
   return keys_.cursor();
 }

@@ -62,6 +62,10 @@ class BoardAccessibility : public QObject {
   int16_t cursor() const;
   bool Focused(int16_t cell) const;
   void Press(int16_t cell) const;
+  // Some cell shows a cover or a face: a game was dealt.
+  bool holdsDeal() const;
+  // The pairs whose two cells show as found.
+  int foundPairs() const;
   // A panel lies over the board: its cells leave the tree.
   void SetUnderPanel(bool under);
   bool underPanel() const { return underPanel_; }

@@ -9,4 +9,10 @@ namespace twinlark {
 // stop, "<" and ">" go, and line breaks become blanks. What the player sees is unchanged.
 QString ReaderText(const QString& shown);
 
+// The sentences the reader is told of the clock and the pairs, each whole, with its number in
+// the Russian form it takes: "Прошло 39 секунд.", "Осталась 21 секунда.", "Найдено 12 пар из
+// 28."
+QString TimeSentence(int seconds, bool countingDown);
+QString PairsSentence(int found, int pairs);
+
 }  // namespace twinlark

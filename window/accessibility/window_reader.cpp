@@ -32,14 +32,10 @@ void SendNameChanged(QObject* object) {
   QAccessible::updateAccessibility(&changed);
 }
 
-double ProgressPercent(const QWidget& progress) {
-  return 100.0 * progress.width() / UnitsToPixels(kProgressFullWidth);
-}
-
 }  // namespace
 
 WindowReader::WindowReader(ReaderParts parts, QObject* parent)
-    : QObject(parent), parts_(std::move(parts)), progress_(parts_.status.progress()) {
+    : QObject(parent), parts_(std::move(parts)) {
   InstallWindowAccessible();
   boardAccess_ = new BoardAccessibility(parts_.board, parts_.faces, parts_.boardKeys, this);
   DescribeElements();
@@ -89,25 +85,13 @@ void WindowReader::DescribeElements() {
   parts_.result.nameBox()->setAccessibleName(ReaderText(QStringLiteral("Введите Ваше имя")));
   DescribePanels();
 
-  GameLabel* thetime = parts_.status.thetime();
-  Described time;
-  time.role = QAccessible::StaticText;
-  time.name = [this, thetime] {
-    const QString text = thetime->text();
-    if (text.isEmpty())
-      return QStringLiteral("Время игры");
-    return (parts_.game.timeLimit != 0 ? QStringLiteral("Осталось секунд: ")
-                                       : QStringLiteral("Секунд: ")) +
-           text;
-  };
-  Describe(thetime, std::move(time));
-
-  Described bar;
-  bar.role = QAccessible::ProgressBar;
-  bar.name = [] { return QStringLiteral("Оставшееся время"); };
-  bar.value = [this] { return ProgressPercent(*progress_); };
-  Describe(progress_, std::move(bar));
-  progress_->installEventFilter(this);
+  // The status bar is one element to a reader, read by its own command: the time and the pairs
+  // in words. Its label and bar are in its words: the bar's share of the time as a percentage
+  // would be read every few seconds, without the seconds.
+  Described status;
+  status.role = QAccessible::StatusBar;
+  status.name = [this] { return StatusText(); };
+  Describe(&parts_.status, std::move(status));
 }
 
 // Each panel is a dialog named by its heading, which a reader reads as it takes the focus and
@@ -171,6 +155,30 @@ void WindowReader::DescribeLabels() {
     shown.name = [label] { return GameLabel::ShownText(label->text()); };
     Describe(label, std::move(shown));
   }
+}
+
+QString WindowReader::StatusText() const {
+  QStringList sentences;
+  bool counted = false;
+  const int seconds = parts_.status.thetime()->text().toInt(&counted);
+  if (counted)
+    sentences << TimeSentence(seconds, parts_.game.timeLimit != 0);
+  if (boardAccess_->holdsDeal())
+    sentences << PairsSentence(boardAccess_->foundPairs(), kPairs);
+  if (sentences.isEmpty())
+    return QStringLiteral("Игра не начата.");
+  return sentences.join(QLatin1Char(' '));
+}
+
+// A timed game warns twice before its end, at 30 and 10 seconds left; no tick is told else.
+void WindowReader::StatusChanged() {
+  SendNameChanged(&parts_.status);
+  if (parts_.game.timeLimit == 0)
+    return;
+  bool counted = false;
+  const int left = parts_.status.thetime()->text().toInt(&counted);
+  if (counted && (left == 30 || left == 10))
+    boardAccess_->Tell(TimeSentence(left, true));
 }
 
 xpcmdbutton& WindowReader::RecordsClose() const {
@@ -256,10 +264,6 @@ bool WindowReader::eventFilter(QObject* watched, QEvent* event) {
     if (key.modifiers() == Qt::NoModifier)
       return WalkRows(key.key());
     return false;
-  }
-  if (watched == progress_ && event->type() == QEvent::Resize) {
-    QAccessibleValueChangeEvent changed(progress_, ProgressPercent(*progress_));
-    QAccessible::updateAccessibility(&changed);
   }
   return false;
 }

@@ -37,7 +37,7 @@ struct ReaderParts {
   OptionsPanel& options;
   const ResultPanel& result;
   const RecordsBox& records;
-  const StatusBar& status;
+  StatusBar& status;
   // Whether the records panel shows a new row (its highlight blinks).
   std::function<bool()> newRecord;
   // Opens the about panel's link, as a click on it does.
@@ -55,6 +55,10 @@ class WindowReader : public QObject {
   ~WindowReader() override;
 
   void PanelsChanged();
+  // The clock's text has changed.
+  void StatusChanged();
+  // The status bar's words: "Прошло 39 секунд. Найдено 12 пар из 28."
+  QString StatusText() const;
   BoardAccessibility& boardAccess() const { return *boardAccess_; }
   // "place, name, time" of records row r (0..9), as a screen reader reads it.
   QString RowName(int row) const;
@@ -81,7 +85,6 @@ class WindowReader : public QObject {
   std::array<QWidget*, 10> rows_{};
   int walkedRow_ = -1;  // the records row the arrows are on, -1 before the first
   bool recordsButtonShown_ = false;
-  QWidget* progress_;
   BoardAccessibility* boardAccess_ = nullptr;
 };
 

@@ -4,11 +4,13 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QStringList>
+#include <tuple>
 #include <vector>
 
 #include "assets/face_names.h"
 #include "tests/support/window_fixture.h"
 #include "window/accessibility/board_accessible.h"
+#include "window/accessibility/reader_text.h"
 #include "window/keyboard/board_keys.h"
 #include "xpcmdbutton/xpcmdbutton.h"
 
@@ -276,24 +278,53 @@ TEST_F(AccessTest, OptionsPanelSpeaksItsStylesAndItsLimit) {
       << "a reader takes a label's words before the name, and the unit is in the name alone";
 }
 
-TEST_F(AccessTest, StatusBarSpeaksTheSecondsAndTheBar) {
+// The status bar is one element whose words are the time and the pairs; its label and bar are
+// in them, and no percentage is there to be read.
+TEST_F(AccessTest, StatusBarSpeaksTheTimeAndThePairsInWords) {
   Store("Time", QStringLiteral("60"));
   OpenActive();
-  QAccessibleInterface* time = Of(QStringLiteral("thetime"));
-  EXPECT_EQ(NameOf(time), "Время игры") << "empty at start";
-  QAccessibleInterface* bar = Of(QStringLiteral("progress"));
-  EXPECT_EQ(bar->role(), QAccessible::ProgressBar);
-  EXPECT_EQ(NameOf(bar), "Оставшееся время");
-  ASSERT_NE(bar->valueInterface(), nullptr);
-  EXPECT_DOUBLE_EQ(bar->valueInterface()->currentValue().toDouble(), 100.0);
+  QAccessibleInterface* status = Of(QStringLiteral("status"));
+  EXPECT_EQ(status->role(), QAccessible::StatusBar);
+  EXPECT_EQ(status->childCount(), 0);
+  EXPECT_EQ(status->valueInterface(), nullptr);
+  EXPECT_EQ(NameOf(status), "Игра не начата.");
   DealFromAbout();
+  EXPECT_EQ(NameOf(status), "Найдено 0 пар из 28.") << "no tick yet: the label is empty";
   Tick("timer", 15);
-  EXPECT_EQ(NameOf(time), "Осталось секунд, 45");
-  EXPECT_NEAR(bar->valueInterface()->currentValue().toDouble(), 75.0, 0.5);
+  EXPECT_EQ(NameOf(status), "Осталось 45 секунд. Найдено 0 пар из 28.");
+  const auto [a, b] = CellsOf(4);
+  PressCell(a);
+  EXPECT_EQ(NameOf(status), "Осталось 45 секунд. Найдено 0 пар из 28.") << "one cell open";
+  PressCell(b);
+  Tick("timer", 6);
+  EXPECT_EQ(NameOf(status), "Осталось 39 секунд. Найдена 1 пара из 28.");
 
   game().SetTimeLimit(0);
   Tick("timer");
-  EXPECT_EQ(NameOf(time), "Секунд, 16");
+  EXPECT_EQ(NameOf(status), "Прошло 22 секунды. Найдена 1 пара из 28.");
+}
+
+TEST(StatusSentences, NumbersTakeTheirRussianForms) {
+  const std::vector<std::tuple<int, const char*, const char*, const char*>> cases{
+      {0, "Прошло 0 секунд.", "Осталось 0 секунд.", "Найдено 0 пар из 28."},
+      {1, "Прошла 1 секунда.", "Осталась 1 секунда.", "Найдена 1 пара из 28."},
+      {2, "Прошло 2 секунды.", "Осталось 2 секунды.", "Найдено 2 пары из 28."},
+      {4, "Прошло 4 секунды.", "Осталось 4 секунды.", "Найдено 4 пары из 28."},
+      {5, "Прошло 5 секунд.", "Осталось 5 секунд.", "Найдено 5 пар из 28."},
+      {11, "Прошло 11 секунд.", "Осталось 11 секунд.", "Найдено 11 пар из 28."},
+      {12, "Прошло 12 секунд.", "Осталось 12 секунд.", "Найдено 12 пар из 28."},
+      {14, "Прошло 14 секунд.", "Осталось 14 секунд.", "Найдено 14 пар из 28."},
+      {21, "Прошла 21 секунда.", "Осталась 21 секунда.", "Найдена 21 пара из 28."},
+      {22, "Прошло 22 секунды.", "Осталось 22 секунды.", "Найдено 22 пары из 28."},
+      {111, "Прошло 111 секунд.", "Осталось 111 секунд.", "Найдено 111 пар из 28."},
+      {121, "Прошла 121 секунда.", "Осталась 121 секунда.", "Найдена 121 пара из 28."},
+      {32767, "Прошло 32767 секунд.", "Осталось 32767 секунд.", "Найдено 32767 пар из 28."},
+  };
+  for (const auto& [n, gone, left, found] : cases) {
+    EXPECT_EQ(TimeSentence(n, false), QString::fromUtf8(gone)) << n;
+    EXPECT_EQ(TimeSentence(n, true), QString::fromUtf8(left)) << n;
+    EXPECT_EQ(PairsSentence(n, 28), QString::fromUtf8(found)) << n;
+  }
 }
 
 TEST_F(AccessTest, ResultAndRecordsTellTheirNewsOnTheFocusedButton) {

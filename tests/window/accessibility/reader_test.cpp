@@ -89,6 +89,39 @@ TEST_F(ReaderTest, DealAndSweepAreToldOnceAndTheCellsStayQuiet) {
   }
 }
 
+// A timed game tells the seconds left twice, at 30 and at 10, on the board; no other tick is
+// heard, and the status bar's words follow every tick for its own command.
+TEST_F(ReaderTest, ATimedGameWarnsAtThirtyAndTenSecondsLeft) {
+  Store("Time", QStringLiteral("60"));
+  OpenActive();
+  DealFromAbout();
+  reader_->Take();
+  QStringList notes;
+  int statusChanges = 0;
+  for (int tick = 1; tick <= 60; ++tick) {
+    Tick("timer");
+    const std::vector<HeardEvent> heard = reader_->Take();
+    notes << Notes(heard);
+    statusChanges += Count(heard, QAccessible::NameChanged, QStringLiteral("status"));
+  }
+  EXPECT_EQ(notes, QStringList({"Осталось 30 секунд. Ряд 1, клетка 1, закрыта",
+                                "Осталось 10 секунд. Ряд 1, клетка 1, закрыта"}));
+  EXPECT_EQ(statusChanges, 60);
+
+  // Without a limit the clock is never told.
+  Tick("timer");
+  Click(QStringLiteral("btn_cls_1"));
+  RunSweep("starting");
+  game().SetTimeLimit(0);
+  reader_->Take();
+  notes.clear();
+  for (int tick = 1; tick <= 40; ++tick) {
+    Tick("timer");
+    notes << Notes(reader_->Take());
+  }
+  EXPECT_EQ(notes, QStringList());
+}
+
 TEST(ReaderTexts, SignsAReaderSpellsAreDroppedOrReplaced) {
   const std::vector<std::pair<QString, QString>> cases{
       {"Играть >", "Играть"},

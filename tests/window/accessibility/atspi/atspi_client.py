@@ -326,13 +326,15 @@ for index, cell in enumerate(cells(board)):
     if is_covered(cell.name):
         check(cell.name == covered_name(index), "covered cell %d" % (index + 1))
 
-# The status bar's time and progress bar are there with their roles.
-bar = find(frame, lambda n: n.getRole() == pyatspi.ROLE_PROGRESS_BAR)
-check(bar is not None and bar.name == "Оставшееся время", "the progress bar is there")
-if bar is not None:
-    check(bar.queryValue().currentValue == 100.0, "a game without a limit keeps the bar full")
-seconds = find(frame, lambda n: n.name.startswith("Секунд: "))
-check(seconds is not None, "the status bar's seconds are read")
+# The status bar is one element whose name is the time and the pairs in words, found as a
+# screen reader's status-bar command finds it; no progress bar is left to read percentages.
+status = find(frame, lambda n: n.getRole() == pyatspi.ROLE_STATUS_BAR)
+check(status is not None and status.childCount == 0, "the status bar is there, one element")
+if status is not None:
+    check(re.match(r"^Прош(?:ло|ла) \d+ секунд[аы]?\. Найден[оа] \d+ пар[аы]? из 28\.$",
+                   status.name) is not None, "the status bar's words: %r" % status.name)
+check(find(frame, lambda n: n.getRole() == pyatspi.ROLE_PROGRESS_BAR) is None,
+      "no progress bar read as percentages")
 
 # The rest of the game as a screen-reader user plays it: by the cells' press actions and what
 # their names tell, remembering the pictures seen.
@@ -429,7 +431,7 @@ records = wait_for("\"Рекорды\" with the focus", lambda: find(
 # The panel is a dialog named by its heading, which holds the message.
 result = find(frame, lambda n: n.getRole() == pyatspi.ROLE_DIALOG and n.name.startswith(
     "Вы победили"))
-check(result is not None and find(result, lambda n: "Ваше время: " in n.name) is not None,
+check(result is not None and find(result, lambda n: "Ваше время, " in n.name) is not None,
       "the result's dialog holds its message")
 check(find(frame, showing_cell) is None, "no cell under the result panel")
 check(wait_until(lambda: heard_since(0, lambda t, n, _: t ==
