@@ -1,5 +1,6 @@
 #include "window/accessibility/reader_text.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <array>
 #include <cstdlib>
@@ -23,11 +24,19 @@ Plural PluralOf(int n) {
   return Plural::many;
 }
 
-// A sentence in its three forms, one, few and many, with %1 for the number.
+// A sentence in Russian's three forms, one, few and many, with %n for the number.
 using Forms = std::array<const char16_t*, 3>;
 
-QString Numbered(const Forms& forms, int n) {
-  return QString::fromUtf16(forms[static_cast<std::size_t>(PluralOf(n))]).arg(n);
+// A counted sentence: the catalogue's own form where the game's language has one (lupdate reads
+// the sentence, its many form, at the call of translate), else the Russian form the number
+// takes, as Russian, the texts' own language, has no catalogue.
+QString Counted(const QString& translated, const Forms& russian, int n) {
+  const QString number = QString::number(n);
+  const QString source = QString::fromUtf16(russian[2]).replace(QStringLiteral("%n"), number);
+  if (translated != source)
+    return translated;
+  return QString::fromUtf16(russian[static_cast<std::size_t>(PluralOf(n))])
+      .replace(QStringLiteral("%n"), number);
 }
 
 }  // namespace
@@ -48,16 +57,20 @@ QString ReaderText(const QString& shown) {
 }
 
 QString TimeSentence(int seconds, bool countingDown) {
-  static constexpr Forms kLeft{u"Осталась %1 секунда.", u"Осталось %1 секунды.",
-                               u"Осталось %1 секунд."};
-  static constexpr Forms kGone{u"Прошла %1 секунда.", u"Прошло %1 секунды.", u"Прошло %1 секунд."};
-  return Numbered(countingDown ? kLeft : kGone, seconds);
+  if (countingDown) {
+    return Counted(QCoreApplication::translate("Reader", "Осталось %n секунд.", nullptr, seconds),
+                   {u"Осталась %n секунда.", u"Осталось %n секунды.", u"Осталось %n секунд."},
+                   seconds);
+  }
+  return Counted(QCoreApplication::translate("Reader", "Прошло %n секунд.", nullptr, seconds),
+                 {u"Прошла %n секунда.", u"Прошло %n секунды.", u"Прошло %n секунд."}, seconds);
 }
 
 QString PairsSentence(int found, int pairs) {
-  static constexpr Forms kFound{u"Найдена %1 пара из %2.", u"Найдено %1 пары из %2.",
-                                u"Найдено %1 пар из %2."};
-  return Numbered(kFound, found).arg(pairs);
+  return Counted(QCoreApplication::translate("Reader", "Найдено %n пар из %1.", nullptr, found),
+                 {u"Найдена %n пара из %1.", u"Найдено %n пары из %1.", u"Найдено %n пар из %1."},
+                 found)
+      .arg(pairs);
 }
 
 }  // namespace twinlark

@@ -1,6 +1,7 @@
 #include "window/accessibility/window_reader.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -166,7 +167,7 @@ QString WindowReader::StatusText() const {
   if (boardAccess_->holdsDeal())
     sentences << PairsSentence(boardAccess_->foundPairs(), kPairs);
   if (sentences.isEmpty())
-    return QStringLiteral("Игра не начата.");
+    return QCoreApplication::translate("Reader", "Игра не начата.");
   return sentences.join(QLatin1Char(' '));
 }
 
