@@ -294,4 +294,32 @@
         <translation>Sorry, you did not make it within the time limit!<byte value="xd"/>You can remove the limit in the Options menu, or try to play faster, remembering the pictures better.</translation>
     </message>
 </context>
+<context>
+    <name>Reader</name>
+    <message numerus="yes">
+        <source>Осталось %n секунд.</source>
+        <translation>
+            <numerusform>%n second left.</numerusform>
+            <numerusform>%n seconds left.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Прошло %n секунд.</source>
+        <translation>
+            <numerusform>%n second gone.</numerusform>
+            <numerusform>%n seconds gone.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Найдено %n пар из %1.</source>
+        <translation>
+            <numerusform>%n pair of %1 found.</numerusform>
+            <numerusform>%n pairs of %1 found.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Игра не начата.</source>
+        <translation>No game yet.</translation>
+    </message>
+</context>
 </TS>
