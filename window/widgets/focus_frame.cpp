@@ -57,9 +57,10 @@ void FocusFrame::paintEvent(QPaintEvent*) {
   };
   const int w = std::max(1, pixels(kLineWidth));
   const int reach = pixels(gap_) + 2 * w;
+  // Laid out whole and clipped by the widget's edges: a ring cut at the board's edge keeps each
+  // band where it lies on an inner cell.
   const QRect all =
-      DeviceFillRect(device, inner_.translated(-pos())).adjusted(-reach, -reach, reach, reach) &
-      DeviceFillRect(device, rect());
+      DeviceFillRect(device, inner_.translated(-pos())).adjusted(-reach, -reach, reach, reach);
   painter.setWorldTransform(device.inverted() * painter.worldTransform());
   const auto ring = [&painter](const QRect& r, int width, const QColor& colour) {
     painter.fillRect(QRect(r.left(), r.top(), r.width(), width), colour);

@@ -17,7 +17,8 @@ FocusTones FocusTonesOf(int16_t style);
 
 // A ring of two tones, each two logical pixels wide, drawn over its siblings without taking any
 // mouse event. `Around` places it so that its two lines lie just outside `inner` grown by `gap`,
-// clipped to the parent, where a clip moves the lines inward rather than thinning them. The
+// clipped to the parent: a side that reaches past the parent's edge is cut there, the part of
+// it inside the parent left where it is. The
 // ring is laid out in device pixels around the pixels a fill of `inner` covers, each line
 // round(2 × ratio) pixels wide on every side: rounding each edge of a 1.25 × scaled ring on its
 // own made it 2 pixels wider on one side than on the other.
