@@ -99,8 +99,10 @@ void ElidedLabel::changeEvent(QEvent* event) {
     UpdateToolTip();
 }
 
+// The whole name as the row spells it, control characters as spaces.
 void ElidedLabel::UpdateToolTip() {
-  setToolTip(ShownCaption() == text() ? QString() : text());
+  const QString line = OneLine(text());
+  setToolTip(ShownCaption() == line ? QString() : line);
 }
 
 }  // namespace twinlark

@@ -7,7 +7,8 @@
 namespace twinlark {
 
 // A one-line label of the records table: a caption wider than the label shows cut at its
-// logical end with "…", and whole as the label's tool tip and accessible name. text() reads back
+// logical end with "…", and whole as its accessible name and as its tool tip, which spells it as
+// the row does. text() reads back
 // the whole caption; no second line is drawn, so nothing spills over the next row. The caption
 // is laid out in its own direction (a Hebrew or Arabic name from the right, its "…" on the left),
 // starting at the label's left edge; tabs and other control characters show as spaces.
