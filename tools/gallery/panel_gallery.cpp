@@ -144,6 +144,15 @@ bool DrawScenes(const QString& out) {
   const Layout layout = FixedLayout();
 
   save("01_about.png", window);
+  {
+    // Alt where only "Выход" works: the keys land on it.
+    QWidget* focus = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : &window;
+    QTest::keyPress(focus, Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyRelease(focus, Qt::Key_Alt);
+    ok &= window.menuBar()->activeAction() != nullptr;
+    save("01_about_menu_by_alt.png", window);
+    QTest::keyClick(window.menuBar(), Qt::Key_Escape);
+  }
 
   window.panel(twinlark::kAboutBox).closeButton()->Press();
   ShowLayout(window, layout);
@@ -185,11 +194,25 @@ bool DrawScenes(const QString& out) {
     window.boardKeys().MoveTo(found);
     QTest::keyClick(&boardWidget, Qt::Key_Space);
     save("03_play_keys_ring_on_found_cell.png", window);
+    // At the board's corners the ring is cut by the board's edge.
+    window.boardKeys().MoveTo(1);
+    save("03_play_keys_ring_on_first_cell.png", window);
+    window.boardKeys().MoveTo(twinlark::kCells);
+    save("03_play_keys_ring_on_last_cell.png", window);
     QTest::mouseClick(&boardWidget, Qt::LeftButton, {}, QPoint(1, 1));
   }
 
   window.OptionsClick();
   save("04_options.png", window);
+  for (int style = 0; style < 3; ++style) {
+    // Tab from the panel's button reaches the previews from the left: style 0, 2, 1.
+    static constexpr std::array<const char*, 3> kFocusShots = {"04_options_focus_style0.png",
+                                                               "04_options_focus_style2.png",
+                                                               "04_options_focus_style1.png"};
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    save(kFocusShots[static_cast<size_t>(style)], window);
+  }
+  window.panel(twinlark::kParamBox).closeButton()->setFocus();
   const int16_t startStyle = window.game().cellShell();
   static constexpr std::array<const char*, 3> kStyleShots = {
       "08_style0_in_play.png", "08_style1_in_play.png", "08_style2_in_play.png"};
