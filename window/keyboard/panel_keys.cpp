@@ -191,8 +191,7 @@ void PanelKeys::Step(QWidget* from, bool forward) {
 void PanelKeys::ShowPreviewRing(QWidget* preview, bool shown) {
   if (shown) {
     const QRect place(preview->mapTo(ring_->parentWidget(), QPoint(0, 0)), preview->size());
-    const auto style = std::find(previews_.begin(), previews_.end(), preview) - previews_.begin();
-    ring_->SetTones(FocusTonesOf(static_cast<int16_t>(style)));
+    ring_->SetTones(PanelFocusTones());
     ring_->Around(place, 1);
   }
   ring_->setVisible(shown);
@@ -205,7 +204,7 @@ void PanelKeys::ShowLinkRing(bool shown) {
         link_->fontMetrics()
             .boundingRect(link_->contentsRect(), int(link_->alignment()), link_->text())
             .intersected(link_->contentsRect());
-    ring_->SetTones(FocusTonesOf(0));
+    ring_->SetTones(PanelFocusTones());
     ring_->Around(QRect(link_->mapTo(ring_->parentWidget(), text.topLeft()), text.size()), 1);
   }
   ring_->setVisible(shown);

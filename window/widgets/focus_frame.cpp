@@ -21,6 +21,10 @@ FocusTones FocusTonesOf(int16_t style) {
   return tones[style >= 0 && style < 3 ? style : 0];
 }
 
+FocusTones PanelFocusTones() {
+  return FocusTonesOf(0);
+}
+
 FocusFrame::FocusFrame(QWidget* parent) : QWidget(parent), tones_(FocusTonesOf(0)) {
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setAttribute(Qt::WA_NoSystemBackground);

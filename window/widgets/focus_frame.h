@@ -14,6 +14,10 @@ struct FocusTones {
   QColor light;
 };
 FocusTones FocusTonesOf(int16_t style);
+// The panels' one mark, around the style previews as around the link: the card back's navy and
+// gold, both of which stand out on the white panel beside every preview, where the sandstone's
+// white inlay vanished.
+FocusTones PanelFocusTones();
 
 // A ring of two tones, each two logical pixels wide, drawn over its siblings without taking any
 // mouse event. `Around` places it so that its two lines lie just outside `inner` grown by `gap`,
