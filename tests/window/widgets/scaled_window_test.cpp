@@ -8,7 +8,10 @@
 #include <QTest>
 #include <QVector>
 #include <algorithm>
+#include <array>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "tests/support/window_fixture.h"
 #include "window/board/cell_geometry.h"
@@ -112,6 +115,112 @@ TEST_F(ScaledWindowTest, MenuItemChosenByKeysStandsOutAndHoverLooksTheSame) {
   EXPECT_EQ(itemPixels(Shot(*bar)), chosen);
 }
 
+// A box's outermost device pixels on each side, from its edge inward: how many of them are
+// `edge` before the first that is not.
+int EdgeWidth(const QImage& shot, const QRect& box, Qt::Edge side, QRgb edge) {
+  const QPoint middle = box.center();
+  int width = 0;
+  for (int i = 0; i < std::min(box.width(), box.height()) / 2; ++i) {
+    const QPoint at = side == Qt::LeftEdge    ? QPoint(box.left() + i, middle.y())
+                      : side == Qt::RightEdge ? QPoint(box.right() - i, middle.y())
+                      : side == Qt::TopEdge   ? QPoint(middle.x(), box.top() + i)
+                                              : QPoint(middle.x(), box.bottom() - i);
+    if (shot.pixel(at) != edge)
+      break;
+    ++width;
+  }
+  return width;
+}
+
+// The command chosen by the keys is framed on all four sides by one width of its outline,
+// laid over the bar's bottom line, and filled inside.
+TEST_F(ScaledWindowTest, ChosenMenuItemIsBoxedWholeOnEverySide) {
+  OpenAndDeal();
+  QMenuBar* bar = window().menuBar();
+  QTest::keyPress(Focused(), Qt::Key_Alt, Qt::AltModifier);
+  QTest::keyRelease(Focused(), Qt::Key_Alt);
+  QTest::keyClick(Focused(), Qt::Key_Right);
+  auto& options = Find<QAction>(QStringLiteral("Options"));
+  ASSERT_EQ(bar->activeAction(), &options);
+  const QImage shot = Shot(*bar);
+  const QRect logical = bar->actionGeometry(&options);
+  const QRect box(QPoint(qRound(logical.left() * ratio_), qRound(logical.top() * ratio_)),
+                  QPoint(qRound((logical.left() + logical.width()) * ratio_) - 1,
+                         qRound((logical.top() + logical.height()) * ratio_) - 1));
+  const QColor highlight = bar->palette().color(QPalette::Highlight);
+  const QRgb outline = highlight.darker(125).rgb();
+  const int thick = std::max(1, qRound(ratio_));
+  for (const Qt::Edge side : {Qt::LeftEdge, Qt::RightEdge, Qt::TopEdge, Qt::BottomEdge})
+    EXPECT_EQ(EdgeWidth(shot, box, side, outline), thick) << "side " << side;
+  EXPECT_EQ(shot.pixel(box.left() + thick, box.top() + thick), highlight.rgb());
+}
+
+struct MenuKeyCase {
+  const char* what;
+  Qt::Key key;
+  bool inPlay;          // or on the about panel, where only "Выход" works
+  const char* landsOn;  // the first command that works
+};
+
+void PrintTo(const MenuKeyCase& c, std::ostream* out) {
+  *out << c.what;
+}
+
+class MenuKeysTest : public ScaledWindowTest, public ::testing::WithParamInterface<MenuKeyCase> {};
+
+// The keys land on the first command that works, the arrows go round the usable ones alone, and
+// a disabled command looks the same before and after.
+TEST_P(MenuKeysTest, LandOnTheFirstCommandThatWorksAndSkipTheDisabled) {
+  Open();
+  QApplication::setActiveWindow(&window());
+  if (GetParam().inPlay)
+    DealFromAbout();
+  ratio_ = window().devicePixelRatioF();
+  QMenuBar* bar = window().menuBar();
+  const QImage before = Shot(*bar);
+  if (GetParam().key == Qt::Key_Alt) {
+    QTest::keyPress(Focused(), Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyRelease(Focused(), Qt::Key_Alt);
+  } else {
+    QTest::keyClick(Focused(), GetParam().key);
+  }
+  auto& first = Find<QAction>(QString::fromLatin1(GetParam().landsOn));
+  ASSERT_EQ(bar->activeAction(), &first);
+  const QImage chosen = Shot(*bar);
+  for (QAction* action : bar->actions()) {
+    if (action->isEnabled())
+      continue;
+    const QRect logical = bar->actionGeometry(action);
+    const QRect item(qRound(logical.left() * ratio_), qRound(logical.top() * ratio_),
+                     qRound(logical.width() * ratio_), qRound(logical.height() * ratio_));
+    EXPECT_EQ(chosen.copy(item), before.copy(item)) << action->text().toStdString();
+  }
+  // Round the usable commands and back.
+  std::vector<QAction*> usable;
+  for (QAction* action : bar->actions()) {
+    if (action->isEnabled())
+      usable.push_back(action);
+  }
+  for (size_t i = 1; i <= usable.size(); ++i) {
+    QTest::keyClick(Focused(), Qt::Key_Right);
+    EXPECT_EQ(bar->activeAction(), usable[i % usable.size()]) << "Right " << i;
+  }
+  QTest::keyClick(Focused(), Qt::Key_Left);
+  EXPECT_EQ(bar->activeAction(), usable.back()) << "Left from the first";
+  QTest::keyClick(Focused(), Qt::Key_Escape);
+  EXPECT_EQ(bar->activeAction(), nullptr);
+}
+
+const MenuKeyCase kMenuKeys[] = {
+    {"AltOnTheAboutPanel", Qt::Key_Alt, false, "ExitGame"},
+    {"F10OnTheAboutPanel", Qt::Key_F10, false, "ExitGame"},
+    {"AltInPlay", Qt::Key_Alt, true, "NewG"},
+    {"F10InPlay", Qt::Key_F10, true, "NewG"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Menu, MenuKeysTest, ::testing::ValuesIn(kMenuKeys),
+                         [](const auto& info) { return std::string(info.param.what); });
+
 // The keyboard's ring on a found cell is the same on its four sides: each tone round(2 × ratio)
 // device pixels wide, the light one on the cell's own outer pixels.
 TEST_F(ScaledWindowTest, FocusRingOnAFoundCellIsTheSameOnEverySide) {
@@ -165,6 +274,89 @@ TEST_F(ScaledWindowTest, FocusRingOnAFoundCellIsTheSameOnEverySide) {
       EXPECT_EQ(sides[s](i), dark) << i;
     for (int i = 0; i < band; ++i)
       EXPECT_EQ(sides[s](i), light) << i;
+  }
+}
+
+// At the board's edge the ring is cut, not moved: on found corner cells as on an inner one,
+// each side of the ring covers the cell's own outer round(2 × ratio) device pixels and leaves
+// the found mark's green inside them as drawn.
+TEST_F(ScaledWindowTest, FocusRingIsCutNotMovedAtTheBoardsEdge) {
+  OpenAndDeal();
+  const std::array<int16_t, 5> cells = {19, 1, 8, 49, 56};
+  for (const int16_t cell : cells) {
+    if (game().state().ii[cell])
+      continue;
+    const auto [a, b] = CellsOf(game().state().board[cell]);
+    PressCell(a);
+    PressCell(b);
+    ASSERT_TRUE(game().state().ii[cell]) << "cell " << cell << " found";
+  }
+  auto& board = Find(QStringLiteral("board"));
+  board.setFocus();
+  QTest::keyClick(&board, Qt::Key_Space);  // the keys are in use: the ring shows
+  auto& ring = Find<FocusFrame>(QStringLiteral("board_focus"));
+  const int band = qRound(FocusFrame::kLineWidth * ratio_);
+  for (const int16_t cell : cells) {
+    window().boardKeys().MoveTo(cell);
+    ASSERT_TRUE(window().boardKeys().ringShown());
+    const QImage ringed = Shot(board);
+    ring.hide();
+    const QImage bare = Shot(board);
+    ring.show();
+    const QPoint place = CellPlace(cell);
+    const QRect pixels(QPoint(qRound(place.x() * ratio_), qRound(place.y() * ratio_)),
+                       QPoint(qRound((place.x() + kCoverSide) * ratio_) - 1,
+                              qRound((place.y() + kCoverSide) * ratio_) - 1));
+    const QPoint middle = pixels.center();
+    const std::array<std::pair<QPoint, QPoint>, 4> sides = {{
+        {QPoint(pixels.left(), middle.y()), QPoint(1, 0)},
+        {QPoint(pixels.right(), middle.y()), QPoint(-1, 0)},
+        {QPoint(middle.x(), pixels.top()), QPoint(0, 1)},
+        {QPoint(middle.x(), pixels.bottom()), QPoint(0, -1)},
+    }};
+    const char* names[] = {"left", "right", "top", "bottom"};
+    for (size_t side = 0; side < sides.size(); ++side) {
+      const auto& [edge, inward] = sides[side];
+      int covered = 0;
+      while (covered < pixels.width() / 2 &&
+             ringed.pixel(edge + inward * covered) != bare.pixel(edge + inward * covered))
+        ++covered;
+      EXPECT_EQ(covered, band) << "cell " << cell << ", " << names[side];
+    }
+  }
+}
+
+// The three style previews, reached by Tab, wear one mark: the panels' two tones, each
+// round(2 × ratio) device pixels wide on every side, outside the preview.
+TEST_F(ScaledWindowTest, StylePreviewsWearOneFocusMark) {
+  OpenAndDeal();
+  window().OptionsClick();
+  const FocusTones tones = PanelFocusTones();
+  const int band = qRound(FocusFrame::kLineWidth * ratio_);
+  for (const char* name : {"cell_0", "cell_2", "cell_1"}) {
+    QTest::keyClick(Focused(), Qt::Key_Tab);
+    auto& preview = Find(QString::fromLatin1(name));
+    ASSERT_EQ(QApplication::focusWidget(), &preview);
+    const QImage shot = Shot(window());
+    const QRect pixels = InWindow(preview);
+    const int reach = qRound((1 + 2 * FocusFrame::kLineWidth + 1) * ratio_);
+    const QPoint middle = pixels.center();
+    const std::array<std::pair<QPoint, QPoint>, 4> sides = {{
+        {QPoint(pixels.left() - 1, middle.y()), QPoint(-1, 0)},
+        {QPoint(pixels.right() + 1, middle.y()), QPoint(1, 0)},
+        {QPoint(middle.x(), pixels.top() - 1), QPoint(0, -1)},
+        {QPoint(middle.x(), pixels.bottom() + 1), QPoint(0, 1)},
+    }};
+    for (const auto& [from, step] : sides) {
+      int light = 0, dark = 0;
+      for (int i = 0; i < reach; ++i) {
+        const QColor pixel = shot.pixelColor(from + step * i);
+        light += pixel == tones.light;
+        dark += pixel == tones.dark;
+      }
+      EXPECT_EQ(light, band) << name << " outward by " << step.x() << "," << step.y();
+      EXPECT_EQ(dark, band) << name << " outward by " << step.x() << "," << step.y();
+    }
   }
 }
 
@@ -298,17 +490,17 @@ class ElidedNameTest : public WindowTest, public ::testing::WithParamInterface<N
 TEST_P(ElidedNameTest, CutAtItsLogicalEndInItsOwnDirectionAndDrawnWhole) {
   const QString name = QString::fromUtf8(GetParam().name);
   label->SetCaption(name);
-  EXPECT_EQ(label->text(), name);
-  EXPECT_EQ(label->toolTip(), name);
-  EXPECT_EQ(label->accessibleName(), name);
-
-  const QString shown = label->ShownCaption();
-  ASSERT_TRUE(shown.endsWith(u'…')) << shown.toStdString();
   QString spaced = name;
   for (QChar& c : spaced) {
     if (c < u' ')
       c = u' ';
   }
+  EXPECT_EQ(label->text(), name);
+  EXPECT_EQ(label->toolTip(), spaced) << "spelt as the row shows it";
+  EXPECT_EQ(label->accessibleName(), name);
+
+  const QString shown = label->ShownCaption();
+  ASSERT_TRUE(shown.endsWith(u'…')) << shown.toStdString();
   // Qt keeps the joining form of an Arabic letter before the "…" with a zero-width joiner.
   QString kept = shown.chopped(1);
   if (kept.endsWith(QChar(0x200D)))
