@@ -107,7 +107,10 @@ MainWindow::MainWindow(TimerFactory& timers, std::function<void()> endProcess,
   connect(panels_, &PanelStack::Changed, this, &MainWindow::PanelsChanged);
   PanelsChanged();
 
-  new FirstFrameWatch(*this, [this] { AfterFirstFrame(); });
+  // The cells paint nothing until a deal, but their layer's show marks the whole board for a
+  // paint: shown after the first frame, it painted the board and the about panel again.
+  new FirstFrameWatch(
+      *this, [this] { board_->ShowCells(); }, [this] { AfterFirstFrame(); });
 }
 
 // Torn down in this order before the widgets go: no panel change reaches the keys or the reader
@@ -220,7 +223,8 @@ void MainWindow::RenderPictures(qreal ratio) {
 
 // The covers, on the board and as the options' previews, and the link's cursor: rendered after
 // the first frame, or before it if a deal or the options panel come first; then at every new
-// ratio when forced. The board's cells come on screen with them.
+// ratio when forced. The board's cells come on screen with them, if the first frame has not
+// brought them.
 void MainWindow::RenderUnseenPictures(bool force) {
   if (std::exchange(unseenRendered_, true) && !force)
     return;

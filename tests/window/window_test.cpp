@@ -1,4 +1,5 @@
 #include <QGuiApplication>
+#include <QHash>
 #include <QImage>
 #include <QLabel>
 #include <QMenuBar>
@@ -117,6 +118,34 @@ TEST_F(StartTest, CoversAskedForBeforeTheFirstFrameHaveTheirPictures) {
       }
     }
   }
+}
+
+// Counts the paints each widget of the application gets.
+class PaintCounter : public QObject {
+ public:
+  PaintCounter() { QCoreApplication::instance()->installEventFilter(this); }
+  ~PaintCounter() override { QCoreApplication::instance()->removeEventFilter(this); }
+  int operator[](const QObject* widget) const { return paints_.value(widget); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint)
+      ++paints_[watched];
+    return false;
+  }
+
+ private:
+  QHash<const QObject*, int> paints_;
+};
+
+// The first frame is the only one of the about panel until the player acts: what follows it
+// (the cells coming on screen, the covers' pictures, the icon) paints it no second time.
+TEST_F(StartTest, FirstFrameIsPaintedOnce) {
+  const PaintCounter paints;
+  Open();
+  for (const char* name :
+       {"about_box", "icon_0", "lbl_0", "lbl_1", "lbl_2", "lbl_3", "lbl_4", "status", "thetime"})
+    EXPECT_EQ(paints[&Find(QString::fromLatin1(name))], 1) << name;
 }
 
 using FrameTest = WindowTest;

@@ -1,5 +1,8 @@
 #include "window/board/board.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+
 #include "window/board/cell_geometry.h"
 #include "window/board/cell_picture.h"
 #include "window/board/cover.h"
@@ -37,6 +40,9 @@ void Board::ShowCells() {
     cover(cell)->ShowWidget();
   }
   cells_->show();
+  // Qt asks for the layer's paint by a posted event: delivered now, its paint joins one that is
+  // about to come rather than following it.
+  QCoreApplication::sendPostedEvents(cells_, QEvent::UpdateLater);
 }
 
 }  // namespace twinlark
