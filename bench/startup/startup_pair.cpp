@@ -1,7 +1,8 @@
 // Paired start-up runs of two programs on one X server, run by run in alternating order:
 //   twinlark_startup_pair RUNS BASELINE PROGRAM
 // For each run: exec → the MapNotify of the program's first top-level window; exec → settled
-// (the last CPU time before 200 ms in which no thread of it ran); its RSS when mapped. Each
+// (the last CPU time before 200 ms in which no thread of it ran); the CPU time it used from the
+// map to then; its RSS when mapped. Each
 // run gets an empty home and configuration folder, as a new user has. Prints the medians and
 // the paired ratios PROGRAM / BASELINE with their quartiles and extremes. Both programs take
 // the environment as it is, QT_SCALE_FACTOR included.
@@ -31,6 +32,7 @@ constexpr auto kGiveUp = std::chrono::seconds(20);
 struct Run {
   double mappedMs = 0;
   double settledMs = 0;
+  double cpuAfterMapMs = 0;
   double rssKiB = 0;
 };
 
@@ -48,6 +50,7 @@ std::optional<Run> RunOnce(const XClient& x, const std::string& program) {
   run.mappedMs = Ms(mapped - start);
   run.rssKiB = RssKiB(launch.pid());
   long long last = CpuNs(launch.pid()).value_or(0);
+  const long long atMap = last;
   auto lastChange = mapped;
   for (;;) {
     std::this_thread::sleep_for(kPoll);
@@ -60,6 +63,7 @@ std::optional<Run> RunOnce(const XClient& x, const std::string& program) {
       lastChange = now;
     } else if (now - lastChange >= kQuiet) {
       run.settledMs = Ms(lastChange - start);
+      run.cpuAfterMapMs = static_cast<double>(last - atMap) / 1e6;
       return run;
     }
   }
@@ -99,6 +103,7 @@ int main(int argc, char** argv) {
   std::printf("%zu paired runs%s\n", results[0].size(), failed ? " (some failed)" : "");
   PrintField("exec → mapped", "ms", results[0], results[1], &Run::mappedMs);
   PrintField("exec → settled", "ms", results[0], results[1], &Run::settledMs);
+  PrintField("CPU after the map", "ms", results[0], results[1], &Run::cpuAfterMapMs);
   PrintField("RSS when mapped", "KiB", results[0], results[1], &Run::rssKiB);
   return 0;
 }
