@@ -189,7 +189,9 @@ class ForeignFilesTest : public testing::TempStoreTest,
 };
 
 TEST_P(ForeignFilesTest, WritesOnlyTheRunningUsersOwnFiles) {
-  const auto& [c, asRoot] = GetParam();
+  // Named apart, not bound as a pair: clang 14 cannot capture a structured binding in a lambda.
+  const Case& c = std::get<0>(GetParam());
+  const bool asRoot = std::get<1>(GetParam());
   const bool root = ::geteuid() == 0;
   if (!root && (c.foreign || asRoot == false))
     GTEST_SKIP() << "needs root to make another user's files";

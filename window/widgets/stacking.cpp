@@ -1,13 +1,14 @@
 #include "window/widgets/stacking.h"
 
 #include <QWidget>
-#include <ranges>
+#include <iterator>
 
 namespace twinlark {
 
 void StackFrontToBack(std::initializer_list<QWidget*> widgets) {
-  for (QWidget* widget : widgets | std::views::reverse)
-    widget->raise();
+  // Backwards by hand: clang 14 cannot pipe an initializer_list into a view of libstdc++ 12.
+  for (auto widget = std::rbegin(widgets); widget != std::rend(widgets); ++widget)
+    (*widget)->raise();
 }
 
 }  // namespace twinlark
