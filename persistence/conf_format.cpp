@@ -1,6 +1,5 @@
 #include "persistence/conf_format.h"
 
-#include <QHash>
 #include <QStringDecoder>
 #include <algorithm>
 #include <optional>
@@ -182,24 +181,28 @@ QByteArray EscapeValue(QStringView value) {
 }
 
 // A value line that is UTF-8 wins over any that is not, whatever their order: a line spoiled
-// later by another program does not hide a good one.
-std::optional<QString> FindValue(QByteArrayView file, QStringView valueName) {
-  std::optional<QString> utf8;
-  std::optional<QByteArrayView> other;
+// later by another program does not hide a good one. Only the texts that win are unescaped.
+Values ReadValues(QByteArrayView file) {
+  QHash<QString, QString> utf8;
+  QHash<QString, QByteArrayView> other;
   ForEachLine(file, [&](QByteArrayView line) {
-    const std::optional<ValueLine> parsed = ParseLine(line);
-    if (!parsed || parsed->name != valueName)
+    std::optional<ValueLine> parsed = ParseLine(line);
+    if (!parsed)
       return;
     if (std::optional<QString> text = DecodeUtf8(parsed->rawValue))
-      utf8 = std::move(text);
+      utf8.insert(std::move(parsed->name), std::move(*text));
     else
-      other = parsed->rawValue;
+      other.insert(std::move(parsed->name), parsed->rawValue);
   });
-  if (utf8)
-    return Unescape(*utf8);
-  if (other)
-    return Unescape(QString::fromLatin1(*other));
-  return std::nullopt;
+  Values values;
+  values.reserve(utf8.size() + other.size());
+  for (auto it = utf8.cbegin(); it != utf8.cend(); ++it)
+    values.insert(it.key(), Unescape(it.value()));
+  for (auto it = other.cbegin(); it != other.cend(); ++it) {
+    if (!values.contains(it.key()))
+      values.insert(it.key(), Unescape(QString::fromLatin1(it.value())));
+  }
+  return values;
 }
 
 QByteArray WithValues(QByteArrayView file, const QList<QPair<QString, QString>>& values) {

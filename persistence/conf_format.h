@@ -2,11 +2,11 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QHash>
 #include <QList>
 #include <QPair>
 #include <QString>
 #include <QStringView>
-#include <optional>
 
 // The store file as a user finds it: UTF-8 text, one Name=value line per value. Blanks around
 // the name and the value are not part of them. A backslash begins an escape: \\ backslash,
@@ -19,12 +19,19 @@
 // only when no line of its name is UTF-8.
 namespace twinlark::conf {
 
+// Twenty values of at most 254 characters fill a few kilobytes: a file larger than this is not
+// the game's store.
+inline constexpr qsizetype kMaxFileBytes = 1024 * 1024;
+
+// Each value's text by its name.
+using Values = QHash<QString, QString>;
+
 QByteArray EscapeName(QStringView name);
 QByteArray EscapeValue(QStringView value);
 
-// The text of the last UTF-8 line naming valueName, else of the last line naming it, read as
-// Latin-1; nothing when no line names it, and an empty text for "Name=".
-std::optional<QString> FindValue(QByteArrayView file, QStringView valueName);
+// Every value of the file, read in one pass: for each name, the text of its last UTF-8 line,
+// else of its last line, read as Latin-1; an empty text for "Name=".
+Values ReadValues(QByteArrayView file);
 
 // The file with each value put in place of the first line of its name (later lines of that
 // name dropped) or added at the end; every other line kept byte for byte.

@@ -25,9 +25,8 @@
 namespace twinlark::detail {
 namespace {
 
-// Twenty values of at most 254 characters fill a few kilobytes: a file larger than this is not
-// the game's store. It reads as empty and is never rewritten, and it is not read at all.
-constexpr qint64 kMaxStoreFileBytes = 1024 * 1024;
+// A file above the cap reads as empty and is never rewritten, and it is not read at all.
+constexpr qint64 kMaxStoreFileBytes = conf::kMaxFileBytes;
 constexpr int kTempNameTries = 16;
 
 QString ErrorText(int error) {
@@ -94,13 +93,12 @@ QByteArray Identity(const struct stat& info) {
   return QByteArray(reinterpret_cast<const char*>(fields), sizeof fields);
 }
 
-// The whole file; empty bytes when it does not exist; nothing when it cannot be read whole
-// as a store file. Inside a read batch, the batch's reading while the file is still the one
-// it read.
-std::optional<QByteArray> ReadStoreFile(const StorePlace& place) {
+// The file's values; none when it does not exist; nothing when it cannot be read whole as a
+// store file. Inside a read batch, the batch's reading while the file is still the one it read.
+std::optional<conf::Values> ReadStoreFile(const StorePlace& place) {
   const UniqueFd fd = OpenStoreFile(place);
   if (!fd.valid())
-    return errno == ENOENT ? std::optional<QByteArray>(QByteArray()) : std::nullopt;
+    return errno == ENOENT ? std::optional<conf::Values>(conf::Values()) : std::nullopt;
   struct stat info {};
   if (::fstat(fd.get(), &info) != 0 || !Unfit(info, place).isEmpty())
     return std::nullopt;
@@ -108,17 +106,19 @@ std::optional<QByteArray> ReadStoreFile(const StorePlace& place) {
   const QByteArray identity = Identity(info);
   if (batch != nullptr && *batch && (*batch)->path == place.path() &&
       (*batch)->identity == identity) {
-    return (*batch)->bytes;
+    return (*batch)->values;
   }
-  std::optional<QByteArray> bytes = ReadWhole(fd.get());
-  if (batch != nullptr) {
+  const std::optional<QByteArray> bytes = ReadWhole(fd.get());
+  if (batch != nullptr)
     batch->reset();
-    // Kept only when nothing changed the file while it was read.
-    struct stat after {};
-    if (bytes && ::fstat(fd.get(), &after) == 0 && Identity(after) == identity)
-      *batch = StoreFileReading{place.path(), identity, *bytes};
-  }
-  return bytes;
+  if (!bytes)
+    return std::nullopt;
+  conf::Values values = conf::ReadValues(*bytes);
+  // Kept only when nothing changed the file while it was read.
+  struct stat after {};
+  if (batch != nullptr && ::fstat(fd.get(), &after) == 0 && Identity(after) == identity)
+    *batch = StoreFileReading{place.path(), identity, values};
+  return values;
 }
 
 // The old file, read to be rewritten: only a plain file of the running user's own. Empty
@@ -201,8 +201,11 @@ std::optional<QString> ReadStoreValue(const QString& keyPath, const QString& val
   const StorePlace place(key->folders, key->file, false);
   if (!place.found())
     return std::nullopt;
-  const std::optional<QByteArray> file = ReadStoreFile(place);
-  return file ? conf::FindValue(*file, valueName) : std::nullopt;
+  const std::optional<conf::Values> values = ReadStoreFile(place);
+  if (!values)
+    return std::nullopt;
+  const auto value = values->constFind(valueName);
+  return value == values->constEnd() ? std::nullopt : std::optional<QString>(*value);
 }
 
 void NoteUnstored(const QString& keyPath, const QString& why) {
@@ -241,10 +244,13 @@ StoreWrite UpdateStoreValues(const QString& keyPath, const QStringList& valueNam
   const std::optional<QByteArray> old = ReadForRewrite(place, mode, problem);
   if (!old)
     return fail(problem);
+  const conf::Values oldValues = conf::ReadValues(*old);
   QList<std::optional<QString>> stored;
   stored.reserve(valueNames.size());
-  for (const QString& name : valueNames)
-    stored.append(conf::FindValue(*old, name));
+  for (const QString& name : valueNames) {
+    const auto value = oldValues.constFind(name);
+    stored.append(value == oldValues.constEnd() ? std::nullopt : std::optional<QString>(*value));
+  }
   const QList<QPair<QString, QString>> values = merge(stored);
   if (values.isEmpty())
     return StoreWrite::done;

@@ -4,13 +4,16 @@
 #include <QString>
 #include <optional>
 
+#include "persistence/conf_format.h"
+
 namespace twinlark {
 
-// Start-up reads many values in a row. While a batch is alive, the store file is read whole
-// once and every read takes its value from that reading for as long as the file on disk is
-// still the one read: the same file (device and inode), size and change time, checked at each
-// read. A write of the game replaces the file, and any other change moves its change time.
-// Without a batch, every read reads the file afresh. One batch at a time, on the GUI thread.
+// Start-up reads many values in a row. While a batch is alive, the store file is read whole and
+// parsed once, and every read takes its value from that reading for as long as the file on disk
+// is still the one read: the same file (device and inode), size and change time, checked at
+// each read. A write of the game replaces the file, and any other change moves its change time.
+// Without a batch, every read reads and parses the file afresh. One batch at a time, on the GUI
+// thread.
 class StoreReadBatch {
  public:
   StoreReadBatch();
@@ -21,11 +24,11 @@ class StoreReadBatch {
 
 namespace detail {
 
-// What the file backing keeps for the batch: the file's identity when it was read, and its bytes.
+// What the file backing keeps for the batch: the file's identity when it was read, and its values.
 struct StoreFileReading {
   QString path;
   QByteArray identity;
-  QByteArray bytes;
+  conf::Values values;
 };
 
 // The open batch's last reading, or nullptr when no batch is open.
