@@ -1,18 +1,27 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the game needs to build, run and test, and only those still missing.
-# Needs no network when everything is already there.
+# Installs the Debian packages of the lists named, and only those still missing; does nothing,
+# and needs no network, when all are there.
+#   setup.sh LIST...    e.g. setup.sh game test
+# A list is an array below with a line of its own that says what it is for (LIST_why).
 set -eu
 
-packages=(
-  cmake ninja-build make g++ clang libclang-rt-14-dev
-  qt6-base-dev qt6-base-private-dev qt6-svg-dev qt6-qpa-plugins qt6-translations-l10n libxcb1-dev
+game_why="to build and run the game"
+game=(
+  cmake ninja-build make g++
+  qt6-base-dev qt6-svg-dev qt6-qpa-plugins qt6-translations-l10n libxcb1-dev
   # lupdate and lrelease, which build the game's catalogues of translated texts.
   qt6-l10n-tools qt6-tools-dev
-  libxcb-xtest0-dev libxcb-damage0-dev
-  libgtest-dev libgmock-dev libbenchmark-dev pkg-config
   # The panels' Liberation Sans, and DejaVu Sans, fontconfig's sans-serif on Debian: with
   # Liberation alone, the menus and tool tips would be drawn in Liberation Mono.
   fonts-liberation2 fonts-dejavu-core
+)
+
+test_why="for the tests, the benchmarks and the Debian package"
+test=(
+  clang libclang-rt-14-dev
+  # Qt's private headers, for the tests that record the reader's events in-process.
+  qt6-base-private-dev
+  libgtest-dev libgmock-dev libbenchmark-dev pkg-config libxcb-xtest0-dev libxcb-damage0-dev
   xvfb xdotool imagemagick x11-utils openbox
   dpkg-dev file desktop-file-utils appstream lintian man-db
   git build-essential debhelper devscripts
@@ -20,27 +29,40 @@ packages=(
   orca speech-dispatcher speech-dispatcher-audio-plugins libasound2
 )
 
+[ $# -gt 0 ] || { echo "usage: setup.sh LIST..." >&2; exit 2; }
+
 missing=()
-for p in "${packages[@]}"; do
-  status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
-  [ "$status" = "install ok installed" ] || missing+=("$p")
+plan=()
+for list in "$@"; do
+  declare -n packages="$list" why="${list}_why"
+  wanted=()
+  for p in "${packages[@]}"; do
+    status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
+    [ "$status" = "install ok installed" ] || wanted+=("$p")
+  done
+  if [ ${#wanted[@]} -gt 0 ]; then
+    missing+=("${wanted[@]}")
+    plan+=("setup: $why: ${wanted[*]}")
+  fi
+  unset -n packages why
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
 line="apt-get install -y --no-install-recommends ${missing[*]}"
 if [ "$(id -u)" -eq 0 ]; then
   sudo=()
-elif command -v sudo >/dev/null 2>&1 && sudo -n true 2>/dev/null; then
+elif command -v sudo >/dev/null 2>&1 && { sudo -n true 2>/dev/null || [ -t 0 ]; }; then
+  # At a terminal sudo may ask for the password; without one it may not.
   sudo=(sudo)
 else
-  echo "setup: these packages are missing: ${missing[*]}" >&2
+  echo "setup: these packages are missing:" >&2
+  printf '%s\n' "${plan[@]}" >&2
   echo "setup: install them as root with:" >&2
   echo "  apt-get update && $line" >&2
   exit 1
 fi
 
-echo "setup: installing ${missing[*]}"
-export DEBIAN_FRONTEND=noninteractive
-"${sudo[@]}" apt-get update -q
-echo "setup: $line"
-"${sudo[@]}" $line
+echo "setup: installing with apt-get${sudo:+ through sudo}:"
+printf '%s\n' "${plan[@]}"
+"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
+"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive $line
