@@ -152,14 +152,21 @@ const std::vector<Picture>& Pictures() {
     for (int style = 0; style < kStyles; ++style) {
       for (const bool hover : {false, true}) {
         const QString name = CoverName(style, hover);
-        // The blue back's lattice is a net of fine diagonals.
-        const QString at1x =
-            style == 0 ? QStringLiteral(":/artwork/covers/1x/%1.svg").arg(name) : QString();
+        // The blue back's lattice is a net of fine diagonals at ratio 1; the tiles' checks and
+        // the sandstone's bevels, 2 and 4 px, fall on half pixels at 1.25 and 1.75.
+        std::vector<RatioSource> sourcesAt;
+        const auto at = [&name](const char* folder) {
+          return QStringLiteral(":/artwork/covers/%1/%2.svg").arg(QLatin1String(folder), name);
+        };
+        if (style == 0)
+          sourcesAt = {{1.0, at("1x")}};
+        else
+          sourcesAt = {{1.25, at("1.25x")}, {1.75, at("1.75x")}};
         all.push_back({.name = name,
                        .source = QStringLiteral(":/artwork/covers/%1.svg").arg(name),
                        .logical = kCoverSize,
                        .view = {},
-                       .sourceAt1x = at1x});
+                       .sourcesAt = std::move(sourcesAt)});
       }
     }
     all.push_back({QStringLiteral("background"),
@@ -188,6 +195,14 @@ const Picture* FindPicture(const QString& name) {
   return found == all.end() ? nullptr : &*found;
 }
 
+QString SourceAt(const Picture& picture, qreal dpr) {
+  for (const RatioSource& own : picture.sourcesAt) {
+    if (qFuzzyCompare(own.ratio, dpr))
+      return own.source;
+  }
+  return picture.source;
+}
+
 QImage RenderPicture(const Picture& picture, qreal dpr, const QByteArray& sourceText) {
   const QSize device = DeviceSize(picture.logical, dpr);
   const QSize drawn = picture.canvas.isEmpty() ? device : DeviceSize(picture.canvas, dpr);
@@ -197,8 +212,7 @@ QImage RenderPicture(const Picture& picture, qreal dpr, const QByteArray& source
   image.fill(Qt::transparent);
   QSvgRenderer renderer;
   if (sourceText.isEmpty())
-    renderer.load(dpr == 1.0 && !picture.sourceAt1x.isEmpty() ? picture.sourceAt1x
-                                                              : picture.source);
+    renderer.load(SourceAt(picture, dpr));
   else
     renderer.load(sourceText);
   if (!picture.view.isEmpty())

@@ -26,6 +26,11 @@ bool HasCopy(const Picture& picture, int scale);  // a copy at ratio scale (1 or
 // drawn at that size and cut, so each pixel kept is the one the whole picture has).
 // A picture with a backdrop, the colour it is always drawn over, comes composed over that
 // colour, opaque, so that drawing it is a plain copy.
+struct RatioSource {
+  qreal ratio;
+  QString source;
+};
+
 struct Picture {
   QString name;  // also the name of its pre-rendered copies, NAME@1x.pixels and NAME@2x.pixels
   QString source;
@@ -34,10 +39,13 @@ struct Picture {
   Copies copies = Copies::oneAndTwo;
   QSize canvas{};
   QColor backdrop{};
-  // Where a design's fine lines would blur at ratio 1, its own drawing for ratio 1 alone, with
-  // every line on whole pixels; empty for the rest, drawn from source at every ratio.
-  QString sourceAt1x{};
+  // Where a design's lines would fall between device pixels at a ratio, its own drawing for
+  // that ratio alone, with every line on whole pixels; every other ratio is drawn from source.
+  std::vector<RatioSource> sourcesAt{};
 };
+
+// The source a picture is drawn from at ratio dpr.
+QString SourceAt(const Picture& picture, qreal dpr);
 
 // The desktop icon is face 28's tile without the margin the board needs, so that the bird stays
 // as large as it can in a 16 px title bar.
