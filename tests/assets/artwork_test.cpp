@@ -241,6 +241,50 @@ TEST(ArtworkCovers, BlueBackIsCrispAtScaleOne) {
   }
 }
 
+// The distinct colours of a rectangle of device pixels.
+std::size_t ColoursIn(const QImage& image, const QRect& area) {
+  std::vector<QRgb> colours;
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    for (int x = area.left(); x <= area.right(); ++x) {
+      if (std::find(colours.begin(), colours.end(), image.pixel(x, y)) == colours.end())
+        colours.push_back(image.pixel(x, y));
+    }
+  }
+  return colours.size();
+}
+
+struct CrispCase {
+  const char* what;
+  int style;
+  // The part of the cover looked at, in logical px: the tiles' field, or a row across, of
+  // which one row of device pixels is looked at, since the sandstone's field is a gradient.
+  QRectF area;
+  std::size_t colours;
+};
+
+// The tiles' checks and the sandstone's bevels are crisp at every ratio the desktops offer:
+// the field of checks holds its two colours, no blend of them; a row across the sandstone's
+// middle holds its light bevel, the field's colour in that row and its dark bevel.
+TEST(ArtworkCovers, ChecksAndBevelsAreCrispAtEveryRatio) {
+  const CrispCase cases[] = {
+      {"the tiles' field", 2, QRectF(2, 2, 28, 28), 2},
+      {"a row across the sandstone", 1, QRectF(0, 16, 32, 1), 3},
+  };
+  for (const CrispCase& c : cases) {
+    for (const qreal dpr : {1.0, 1.25, 1.5, 1.75, 2.0}) {
+      const QImage image =
+          Cover(c.style, false, dpr).toImage().convertToFormat(QImage::Format_ARGB32);
+      // The device pixels wholly inside the area.
+      QRect area(QPoint(int(std::ceil(c.area.left() * dpr)), int(std::ceil(c.area.top() * dpr))),
+                 QPoint(int(std::floor(c.area.right() * dpr)) - 1,
+                        int(std::floor(c.area.bottom() * dpr)) - 1));
+      if (c.area.height() <= 1)
+        area.setBottom(area.top());
+      EXPECT_EQ(ColoursIn(image, area), c.colours) << c.what << " at " << dpr;
+    }
+  }
+}
+
 TEST(ArtworkIcon, HoldsARenderAtEverySize) {
   const QIcon icon = AppIcon();
   const QList<QSize> sizes = icon.availableSizes();
