@@ -273,9 +273,12 @@
         <source>Играть на время:</source>
         <translation>Play against the clock:</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>минут</source>
-        <translation>minutes</translation>
+        <translation>
+            <numerusform>minute</numerusform>
+            <numerusform>minutes</numerusform>
+        </translation>
     </message>
     <message>
         <source>Вид ячейки:</source>

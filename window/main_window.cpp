@@ -254,8 +254,10 @@ void MainWindow::BuildPanelContent(UrlOpener openLink) {
       std::make_unique<OptionsPanel>(param, coverPictures_, settings.timeLimit, settings.cellShell);
   connect(options_.get(), &OptionsPanel::StyleChosen, this,
           [this](int16_t style) { game_.SetCellShell(style); });
-  connect(options_.get(), &OptionsPanel::LimitChosen, this,
-          [this](int16_t seconds) { game_.SetTimeLimit(seconds); });
+  connect(options_.get(), &OptionsPanel::LimitChosen, this, [this](int16_t seconds) {
+    game_.SetTimeLimit(seconds);
+    labels_[kMinutesCaption]->setText(MinutesCaption(seconds));
+  });
   options_->op_ttime()->setFont(PanelFont());
   StackFrontToBack({options_->op_ttime(), param.closeButton(), labels_[kMinutesCaption],
                     labels_[kLimitCaption], options_->cell(2), options_->cell(1), options_->cell(0),
@@ -282,6 +284,7 @@ void MainWindow::Load() {
   game_.SetCellShell(cellShell);
   options_->ShowStoredStyle();
   options_->ShowStoredLimit();
+  labels_[kMinutesCaption]->setText(MinutesCaption(game_.timeLimit()));
   defaultRecordsUnstored_ = records_.ReadScores();
   hover_->ShowNormalCovers();
 }

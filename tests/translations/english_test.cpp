@@ -155,6 +155,21 @@ TEST_F(EnglishTest, EveryCaptionFitsItsLabel) {
   EXPECT_LE(last.right(), bar->width());
 }
 
+// The unit follows the stored limit and then every digit typed in the box.
+TEST_F(EnglishTest, MinutesUnitTakesTheFormOfItsNumber) {
+  Store("Time", QStringLiteral("60"));
+  Open();
+  EXPECT_EQ(Text("lbl_7"), "minute");
+  window().OptionsClick();
+  auto& box = Find<QLineEdit>("op_ttime");
+  const Expected typed[] = {{"1", "minute"}, {"0", "minutes"}, {"2", "minutes"}, {"1", "minute"}};
+  for (const Expected& digit : typed) {
+    QTest::keyClick(&box, digit.element[0]);
+    EXPECT_EQ(box.text(), digit.element);
+    EXPECT_EQ(Text("lbl_7"), digit.text) << digit.element;
+  }
+}
+
 TEST_F(EnglishTest, PicturesAreNamedInEnglish) {
   EXPECT_EQ(artwork::FaceName(1), "frame");
   EXPECT_EQ(artwork::FaceName(16), "key");

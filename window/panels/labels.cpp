@@ -75,12 +75,7 @@ std::array<LabelLayout, kLabels> Layouts() {
        QT_TRANSLATE_NOOP("Panels", "Играть на время:"),
        Look::plain,
        true},
-      {kMinutesCaption,
-       2,
-       {104, 136, 57, 17},
-       QT_TRANSLATE_NOOP("Panels", "минут"),
-       Look::plain,
-       true},
+      {kMinutesCaption, 2, {104, 136, 57, 17}, "", Look::plain, true},
       {kResultMessage, 1, {56, 40, 193, 145}, "", Look::plain, true},
       {kResultHeading,
        1,
@@ -142,6 +137,11 @@ void ApplyLook(GameLabel& label, Look look) {
 
 }  // namespace
 
+QString MinutesCaption(int16_t timeLimit) {
+  const int minutes = timeLimit / 60 + (timeLimit % 60 > 0 ? 1 : 0);
+  return QCoreApplication::translate("Panels", "минут", nullptr, minutes);
+}
+
 std::array<GameLabel*, kLabels> MakeLabels(const std::array<Panel*, 4>& panels) {
   std::array<GameLabel*, kLabels> labels{};
   for (const LabelLayout& layout : Layouts()) {
@@ -153,6 +153,7 @@ std::array<GameLabel*, kLabels> MakeLabels(const std::array<Panel*, 4>& panels) 
     label->setVisible(layout.shown);
     labels[layout.index] = label;
   }
+  labels[kMinutesCaption]->setText(MinutesCaption(0));
   return labels;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <array>
 #include <cstdint>
 
@@ -14,6 +15,11 @@ class Panel;
 // panels are about_box, result_box, param_box and records_box. Within a panel the labels are
 // created, not stacked: each panel orders its elements front to back itself.
 std::array<GameLabel*, kLabels> MakeLabels(const std::array<Panel*, 4>& panels);
+
+// The unit beside the minutes box for a limit of timeLimit seconds: "минут" after any number, as
+// the game is written; a language whose words change with the number takes the form that the
+// minutes need, a part of a minute counting as a whole one.
+QString MinutesCaption(int16_t timeLimit);
 
 // The address of the game's page on the about panel, the same in every language.
 inline constexpr char kPageAddress[] = "www.example.org/twinlark";
