@@ -324,5 +324,73 @@
         <source>Игра не начата.</source>
         <translation>No game yet.</translation>
     </message>
+    <message>
+        <source>Ряд %1, клетка %2, закрыта</source>
+        <translation>Row %1, cell %2, covered</translation>
+    </message>
+    <message>
+        <source>Ряд %1, клетка %2, пусто</source>
+        <translation>Row %1, cell %2, empty</translation>
+    </message>
+    <message>
+        <source>%1, пара найдена, ряд %2, клетка %3</source>
+        <translation>%1, pair found, row %2, cell %3</translation>
+    </message>
+    <message>
+        <source>%1, ряд %2, клетка %3</source>
+        <translation>%1, row %2, cell %3</translation>
+    </message>
+    <message>
+        <source>Край поля.</source>
+        <translation>Edge of the board.</translation>
+    </message>
+    <message>
+        <source>Не пара, закрыты %1 и %2.</source>
+        <translation>Not a pair, %1 and %2 covered again.</translation>
+    </message>
+    <message>
+        <source>Новая игра.</source>
+        <translation>New game.</translation>
+    </message>
+    <message>
+        <source>Все пары найдены.</source>
+        <translation>All pairs found.</translation>
+    </message>
+    <message>
+        <source>Игра началась.</source>
+        <translation>The game has begun.</translation>
+    </message>
+    <message>
+        <source>Вид ячейки, синяя рубашка</source>
+        <translation>Cell style, blue back</translation>
+    </message>
+    <message>
+        <source>Вид ячейки, песчаник</source>
+        <translation>Cell style, sandstone</translation>
+    </message>
+    <message>
+        <source>Вид ячейки, зелёные клетки</source>
+        <translation>Cell style, green checks</translation>
+    </message>
+    <message>
+        <source>Играть на время, минут</source>
+        <translation>Play against the clock, minutes</translation>
+    </message>
+    <message>
+        <source>Введите Ваше имя</source>
+        <translation>Enter your name</translation>
+    </message>
+    <message>
+        <source>Таблица рекордов</source>
+        <translation>High scores</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3, новый рекорд</source>
+        <translation>%1, %2, %3, new record</translation>
+    </message>
+    <message>
+        <source>Время не вошло в таблицу рекордов.</source>
+        <translation>Your time did not make the high scores.</translation>
+    </message>
 </context>
 </TS>

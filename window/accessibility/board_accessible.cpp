@@ -1,5 +1,6 @@
 #include "window/accessibility/board_accessible.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QHash>
 #include <QLabel>
@@ -37,13 +38,13 @@ QString CellName(int16_t cell, const CellLook& look) {
   const int row = RowOf(cell) + 1;
   const int column = ColumnOf(cell) + 1;
   if (look.covered)
-    return QStringLiteral("Ряд %1, клетка %2, закрыта").arg(row).arg(column);
+    return QCoreApplication::translate("Reader", "Ряд %1, клетка %2, закрыта").arg(row).arg(column);
   if (!look.open)
-    return QStringLiteral("Ряд %1, клетка %2, пусто").arg(row).arg(column);
-  QString name = artwork::FaceName(look.pair);
-  if (look.matched)
-    name += QStringLiteral(", пара найдена");
-  return name + QStringLiteral(", ряд %1, клетка %2").arg(row).arg(column);
+    return QCoreApplication::translate("Reader", "Ряд %1, клетка %2, пусто").arg(row).arg(column);
+  const QString sentence =
+      look.matched ? QCoreApplication::translate("Reader", "%1, пара найдена, ряд %2, клетка %3")
+                   : QCoreApplication::translate("Reader", "%1, ряд %2, клетка %3");
+  return sentence.arg(artwork::FaceName(look.pair), QString::number(row), QString::number(column));
 }
 
 BoardAccessibility::BoardAccessibility(Board& board, const FacePictures& faces,
@@ -69,7 +70,8 @@ BoardAccessibility::BoardAccessibility(Board& board, const FacePictures& faces,
     noteText_.clear();
     SendFocus();
   });
-  connect(&keys_, &BoardKeys::StayedAtEdge, this, [this] { Tell(QStringLiteral("Край поля.")); });
+  connect(&keys_, &BoardKeys::StayedAtEdge, this,
+          [this] { Tell(QCoreApplication::translate("Reader", "Край поля.")); });
   ForgetAccessible(&board_);
   for (Cover* cover : board_.covers())
     ForgetAccessible(cover);
@@ -135,7 +137,7 @@ void BoardAccessibility::Tell(const QString& text) {
 }
 
 void BoardAccessibility::PairCovered(int16_t first, int16_t second) {
-  Tell(QStringLiteral("Не пара, закрыты %1 и %2.")
+  Tell(QCoreApplication::translate("Reader", "Не пара, закрыты %1 и %2.")
            .arg(artwork::FaceName(faces_.shownPair(first)),
                 artwork::FaceName(faces_.shownPair(second))));
 }
@@ -147,20 +149,20 @@ void BoardAccessibility::Dealt() {
   cursorChanged_ = false;
   dealing_ = true;
   SetQuiet();
-  Tell(QStringLiteral("Новая игра."));
+  Tell(QCoreApplication::translate("Reader", "Новая игра."));
 }
 
 void BoardAccessibility::ClosingSweep(bool running) {
   closing_ = running;
   SetQuiet();
   if (running)
-    Tell(QStringLiteral("Все пары найдены."));
+    Tell(QCoreApplication::translate("Reader", "Все пары найдены."));
 }
 
 void BoardAccessibility::PlayBegins() {
   dealing_ = false;
   SetQuiet();
-  Tell(QStringLiteral("Игра началась."));
+  Tell(QCoreApplication::translate("Reader", "Игра началась."));
 }
 
 void BoardAccessibility::SetQuiet() {

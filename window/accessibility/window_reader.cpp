@@ -68,12 +68,14 @@ void WindowReader::DescribeElements() {
   address.press = parts_.openLink;
   Describe(link, std::move(address));
   static constexpr std::array<const char*, 3> kStyleNames{
-      "Вид ячейки, синяя рубашка", "Вид ячейки, песчаник", "Вид ячейки, зелёные клетки"};
+      QT_TRANSLATE_NOOP("Reader", "Вид ячейки, синяя рубашка"),
+      QT_TRANSLATE_NOOP("Reader", "Вид ячейки, песчаник"),
+      QT_TRANSLATE_NOOP("Reader", "Вид ячейки, зелёные клетки")};
   OptionsPanel& options = parts_.options;
   for (int16_t style = 0; style < 3; ++style) {
     Described preview;
     preview.role = QAccessible::RadioButton;
-    preview.name = [style] { return QString::fromUtf8(kStyleNames[style]); };
+    preview.name = [style] { return QCoreApplication::translate("Reader", kStyleNames[style]); };
     preview.checked = [this, style] { return parts_.game.cellShell == style; };
     preview.press = [&options, style] { options.ChooseStyle(style); };
     Describe(options.cell(style), std::move(preview));
@@ -82,8 +84,10 @@ void WindowReader::DescribeElements() {
   QLineEdit* minutes = options.op_ttime();
   // No label relation: the reader would take the first label's words for the name, without
   // the unit.
-  minutes->setAccessibleName(ReaderText(QStringLiteral("Играть на время, минут")));
-  parts_.result.nameBox()->setAccessibleName(ReaderText(QStringLiteral("Введите Ваше имя")));
+  minutes->setAccessibleName(
+      ReaderText(QCoreApplication::translate("Reader", "Играть на время, минут")));
+  parts_.result.nameBox()->setAccessibleName(
+      ReaderText(QCoreApplication::translate("Reader", "Введите Ваше имя")));
   DescribePanels();
 
   // The status bar is one element to a reader, read by its own command: the time and the pairs
@@ -142,7 +146,7 @@ void WindowReader::DescribeRecords() {
   RecordsClose().installEventFilter(this);
   Described table;
   table.role = QAccessible::List;
-  table.name = [] { return QStringLiteral("Таблица рекордов"); };
+  table.name = [] { return QCoreApplication::translate("Reader", "Таблица рекордов"); };
   table.leaf = false;
   Describe(list, std::move(table));
 }
@@ -210,12 +214,11 @@ int WindowReader::NewRow() const {
 }
 
 QString WindowReader::RowName(int row) const {
-  QString name = QStringLiteral("%1, %2, %3")
-                     .arg(row + 1)
-                     .arg(parts_.records.name(row).text(), parts_.records.score(row).text());
-  if (row == NewRow())
-    name += QStringLiteral(", новый рекорд");
-  return name;
+  const QString sentence = row == NewRow()
+                               ? QCoreApplication::translate("Reader", "%1, %2, %3, новый рекорд")
+                               : QStringLiteral("%1, %2, %3");
+  return sentence.arg(QString::number(row + 1), parts_.records.name(row).text(),
+                      parts_.records.score(row).text());
 }
 
 void WindowReader::PanelsChanged() {
@@ -246,7 +249,8 @@ void WindowReader::TellResult() {
 void WindowReader::TellMissedTable() {
   parts_.panels.panel(kResultBox)
       .closeButton()
-      ->setAccessibleDescription(QStringLiteral("Время не вошло в таблицу рекордов."));
+      ->setAccessibleDescription(
+          QCoreApplication::translate("Reader", "Время не вошло в таблицу рекордов."));
 }
 
 void WindowReader::TellRecords() {
