@@ -21,6 +21,17 @@ QString OneLine(const QString& caption) {
   return line;
 }
 
+// A name cut after a word shows its "…" against the word, as when it is cut inside one: the
+// space left before it read as a wider "…".
+QString WithoutGapBeforeEllipsis(QString cut) {
+  if (!cut.endsWith(u'…'))
+    return cut;
+  qsizetype end = cut.size() - 1;
+  while (end > 0 && cut.at(end - 1).isSpace())
+    --end;
+  return cut.remove(end, cut.size() - 1 - end);
+}
+
 // `text` laid out on one line in `direction`, its left end at x = 0 and its top at y = 0.
 class OneLineLayout {
  public:
@@ -75,7 +86,7 @@ QString ElidedLabel::ShownCaption() const {
   // it does.
   QString shown = line;
   for (qreal width = room; width > 0; --width) {
-    shown = metrics.elidedText(line, Qt::ElideRight, width);
+    shown = WithoutGapBeforeEllipsis(metrics.elidedText(line, Qt::ElideRight, width));
     const QRectF extent = OneLineLayout(shown, font(), CaptionDirection()).Extent();
     if (extent.left() >= 0 && extent.right() <= room)
       return shown;
