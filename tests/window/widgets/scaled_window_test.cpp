@@ -506,6 +506,7 @@ TEST_P(ElidedNameTest, CutAtItsLogicalEndInItsOwnDirectionAndDrawnWhole) {
   if (kept.endsWith(QChar(0x200D)))
     kept.chop(1);
   EXPECT_TRUE(spaced.startsWith(kept)) << shown.toStdString();
+  EXPECT_FALSE(kept.endsWith(u' ')) << "the \"…\" stands against the last word kept";
   EXPECT_EQ(label->CaptionDirection(), GetParam().rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
 
   const QImage drawn = Drawn();
