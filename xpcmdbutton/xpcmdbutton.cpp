@@ -1,6 +1,7 @@
 #include "xpcmdbutton/xpcmdbutton.h"
 
 #include <QCursor>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -46,6 +47,13 @@ QFont CaptionFont(const QFont& font) {
   if (font.pointSizeF() > 0)
     caption.setPixelSize(int(std::lround(font.pointSizeF() * 96.0 / 72.0)));
   return caption;
+}
+
+// Wayland tells a program where the pointer is only while it is over one of the program's own
+// windows: off them, the last position seen inside stands for it.
+bool PointerUnseenOffWindow() {
+  static const bool unseen = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+  return unseen;
 }
 
 QFont GameFont() {
@@ -200,6 +208,19 @@ void xpcmdbutton::hideEvent(QHideEvent*) {
   leftPressedHere_ = false;
 }
 
+// The pointer leaving the button tells the watch at once rather than at its next tick; the
+// check runs once the toolkit has told every widget the pointer left, the window included.
+void xpcmdbutton::leaveEvent(QEvent*) {
+  if (Timer1->isActive())
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          if (Timer1->isActive())
+            OnWatchTick();
+        },
+        Qt::QueuedConnection);
+}
+
 void xpcmdbutton::OnResize() {
   DrawRestFace();
   CentreCaption();
@@ -336,9 +357,18 @@ void xpcmdbutton::keyReleaseEvent(QKeyEvent* event) {
   emit KeyUp(KeyCode, Shift);
 }
 
-void xpcmdbutton::OnWatchTick() {
+// Only the position counts, so a window lying over the button does not put the pointer outside,
+// except where the system keeps the position from the program once the pointer has left its
+// window: there, a pointer off the window is outside.
+bool xpcmdbutton::PointerOutside() const {
+  if (PointerUnseenOffWindow() && !window()->underMouse())
+    return true;
   const QPoint p = mapFromGlobal(QCursor::pos());
-  if (p.x() >= 0 && p.y() >= 0 && p.x() <= width() && p.y() <= height())
+  return p.x() < 0 || p.y() < 0 || p.x() > width() || p.y() > height();
+}
+
+void xpcmdbutton::OnWatchTick() {
+  if (!PointerOutside())
     return;
   Timer1->stop();
   emit MouseOut();

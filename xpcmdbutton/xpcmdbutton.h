@@ -72,6 +72,7 @@ class xpcmdbutton : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void hideEvent(QHideEvent* event) override;
+  void leaveEvent(QEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
@@ -89,6 +90,7 @@ class xpcmdbutton : public QWidget {
   // Where a press or release is reported: in lbl's pixels over lbl, else in the surface's.
   QPointF PressPoint(QPointF pos) const;
   void OnWatchTick();
+  bool PointerOutside() const;
   void CentreCaption();
   void OnResize();
 

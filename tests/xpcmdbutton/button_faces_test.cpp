@@ -301,6 +301,37 @@ TEST_F(ButtonWatch, OnePixelBeyondRaisesMouseOutOnceThenRests) {
   EXPECT_EQ(f.ShownFace(), FACE_NORMAL);
 }
 
+// Told that the pointer left, the watch looks at once, before its next tick: off the button, the
+// one MouseOut and the rest face, and the watch stops; still on the button's place, as when
+// something lying over it took the pointer, nothing happens and the watch goes on.
+TEST_F(ButtonWatch, LeavingLooksAtOnce) {
+  struct Case {
+    QPoint at;
+    Strings log;
+    bool watching;
+    int face;
+  };
+  const Case cases[] = {
+      {{ButtonFixture::kW + 30, 5}, {"MouseMove(0,0,10,5)/0", "MouseOut/3"}, false, FACE_NORMAL},
+      {{10, 5}, {"MouseMove(0,0,10,5)/0"}, true, FACE_HOVER},
+  };
+  for (const Case& c : cases) {
+    ButtonFixture g;
+    g.Move({10, 5});
+    int ticks = 0;
+    QObject::connect(g.Timer1(), &QTimer::timeout, [&] { ++ticks; });
+    // The platform's position at once; its move to the host waits for the event loop.
+    QCursor::setPos(g.button->mapToGlobal(c.at));
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(g.button, &leave);
+    QCoreApplication::sendPostedEvents(g.button);
+    EXPECT_EQ(ticks, 0);
+    EXPECT_EQ(g.log, c.log);
+    EXPECT_EQ(g.Timer1()->isActive(), c.watching);
+    EXPECT_EQ(g.ShownFace(), c.face);
+  }
+}
+
 TEST_F(ButtonWatch, AboveTheTopRowIsOutside) {
   f.Move({10, 5});
   PointAt({10, -1});
