@@ -27,6 +27,9 @@ test=(
   git build-essential debhelper devscripts
   dbus-daemon dbus-bin at-spi2-core python3-gi gir1.2-atspi-2.0 python3-pyatspi
   orca speech-dispatcher speech-dispatcher-audio-plugins libasound2
+  # The game on a Wayland compositor: Qt's Wayland platform, a headless sway, keys, pixels, and
+  # the client library and protocol compiler of the tests' pointer.
+  qt6-wayland sway wtype grim libwayland-dev
 )
 
 [ $# -gt 0 ] || { echo "usage: setup.sh LIST..." >&2; exit 2; }
