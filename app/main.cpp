@@ -18,6 +18,7 @@ int main(int, char** argv) {
   char* qtArgv[] = {argv[0], nullptr};
   twinlark::PreferQuietPaints();
   QApplication app(qtArgc, qtArgv);
+  twinlark::ForgetQuietPaintsChoice();
   twinlark::SetAppIdentity();
   const QString language = twinlark::GameLanguage();
   twinlark::LoadGameTranslations(app, language);

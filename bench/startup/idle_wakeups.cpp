@@ -85,6 +85,7 @@ int main(int argc, char** argv) {
   qputenv("XDG_CONFIG_HOME", store.path().toUtf8());
   twinlark::PreferQuietPaints();  // as the game does
   QApplication app(argc, argv);
+  twinlark::ForgetQuietPaintsChoice();
   twinlark::PreciseTimers timers;
   {
     MainWindow window(timers, [] {});

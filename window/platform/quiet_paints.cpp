@@ -4,10 +4,22 @@
 #include <QtGlobal>
 
 namespace twinlark {
+namespace {
+
+constexpr char kNoSharedMemory[] = "QT_XCB_NO_MITSHM";
+bool setByTheGame = false;
+
+}  // namespace
 
 void PreferQuietPaints() {
-  if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
-    qputenv("QT_XCB_NO_MITSHM", QByteArrayLiteral("1"));
+  if (!qEnvironmentVariableIsSet(kNoSharedMemory))
+    setByTheGame = qputenv(kNoSharedMemory, QByteArrayLiteral("1"));
+}
+
+void ForgetQuietPaintsChoice() {
+  if (setByTheGame)
+    qunsetenv(kNoSharedMemory);
+  setByTheGame = false;
 }
 
 }  // namespace twinlark

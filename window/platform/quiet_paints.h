@@ -9,4 +9,9 @@ namespace twinlark {
 // choice already made in the environment stands.
 void PreferQuietPaints();
 
+// Once the application object has connected to the display, which reads the choice: the
+// variable the game set leaves the environment again, so that no program the game starts (the
+// browser of the link) inherits the game's own choice. One the environment made stays.
+void ForgetQuietPaintsChoice();
+
 }  // namespace twinlark
