@@ -53,7 +53,12 @@ BoardAccessibility::BoardAccessibility(Board& board, const FacePictures& faces,
       board_(board),
       faces_(faces),
       keys_(keys),
-      note_(new BoardNote(board.parentWidget())) {
+      note_(new BoardNote(board.parentWidget())),
+      noteLife_(new QTimer(this)) {
+  // Long enough for the reader to have asked all it needs of the note at its focus.
+  noteLife_->setInterval(500);
+  noteLife_->setSingleShot(true);
+  connect(noteLife_, &QTimer::timeout, this, &BoardAccessibility::RetireNote);
   note_->setObjectName(QStringLiteral("board_note"));
   note_->hide();
   Registered().insert(&board_, this);
@@ -66,8 +71,11 @@ BoardAccessibility::BoardAccessibility(Board& board, const FacePictures& faces,
   }
   connect(&faces_, &FacePictures::FoundMarked, this, &BoardAccessibility::Recheck);
   connect(&keys_, &BoardKeys::CursorMoved, this, [this] {
-    // A note told is behind once the cursor moves on.
-    noteText_.clear();
+    // A note the reader has not asked for yet, sent a moment ago, is read with the new cell in
+    // it; any other is behind once the cursor moves on.
+    if (noteLive() && !noteRead_ && noteSent_.isValid() && noteSent_.elapsed() < 250)
+      return;
+    RetireNote();
     SendFocus();
   });
   connect(&keys_, &BoardKeys::StayedAtEdge, this,
@@ -232,22 +240,49 @@ void BoardAccessibility::Flush() {
   if (!board_.hasFocus() || !QAccessible::isActive())
     return;
   QObject* target = note_;
+  bool withCell = false;
   if (quiet_) {
     // The closing sweep may cover the winning press's cell before the reader asks for its
     // name: the note keeps the words of the change.
     if (changed)
       told.prepend(changedName_ + QLatin1Char('.'));
   } else if (!told.isEmpty()) {
-    told.append(Name(keys_.cursor()));
+    withCell = true;
   } else if (changed) {
     target = board_.cover(keys_.cursor());
   }
   if (told.isEmpty() && target == note_)
     return;
-  noteText_ = told.join(QLatin1Char(' '));
+  if (target != note_) {
+    RetireNote();
+  } else {
+    noteNews_ = told.join(QLatin1Char(' '));
+    noteWithCell_ = withCell;
+    noteRead_ = false;
+    noteLife_->stop();
+    noteSent_.start();
+  }
   ForgetAccessible(target);
   QAccessibleEvent focus(target, QAccessible::Focus);
   QAccessible::updateAccessibility(&focus);
+}
+
+QString BoardAccessibility::NoteText() const {
+  if (!noteLive())
+    return Name(keys_.cursor());
+  if (!std::exchange(noteRead_, true))
+    noteLife_->start();
+  if (!noteWithCell_)
+    return noteNews_;
+  return noteNews_ + QLatin1Char(' ') + Name(keys_.cursor());
+}
+
+// The news is gone: from now on the note reads as the cursor's cell, out of the reading. (Orca
+// 43 keeps the states it learnt of the note, so its flat review may still find it there, as a
+// second copy of the cell's own words.)
+void BoardAccessibility::RetireNote() {
+  noteNews_.clear();
+  noteLife_->stop();
 }
 
 void BoardAccessibility::SendFocus() {
@@ -393,14 +428,14 @@ BoardAccessibility* NoteAccessible::access() const {
 QString NoteAccessible::text(QAccessible::Text t) const {
   const BoardAccessibility* a = access();
   if (t == QAccessible::Name && a != nullptr)
-    return ReaderText(a->noteText());
+    return ReaderText(a->NoteText());
   return {};
 }
 
 QAccessible::State NoteAccessible::state() const {
   QAccessible::State state;
   const BoardAccessibility* a = access();
-  const bool told = a != nullptr && !a->noteText().isEmpty() && a->board().hasFocus();
+  const bool told = a != nullptr && a->noteLive() && a->board().hasFocus();
   state.focusable = true;
   state.focused = told;
   state.invisible = !told;

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QAccessibleWidget>
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 #include <QWidget>
 #include <array>
 #include <cstdint>
@@ -79,7 +81,12 @@ class BoardAccessibility : public QObject {
 
   // Tells the reader text once, with the cursor's cell after it, if the board has the focus.
   void Tell(const QString& text);
-  const QString& noteText() const { return noteText_; }
+  // What the note says when asked: the news and the cursor's cell as it is at that moment; once
+  // the reader has had it, the cursor's cell alone, like the cell itself. Asking is the reader's
+  // reading of it: the news is gone a moment later.
+  QString NoteText() const;
+  // The note holds news not yet gone.
+  bool noteLive() const { return !noteNews_.isEmpty(); }
   const QWidget& note() const { return *note_; }
 
   // The one that describes this board, cover or note, if there is one.
@@ -97,6 +104,7 @@ class BoardAccessibility : public QObject {
   void Schedule();
   void Flush();
   void SendFocus();
+  void RetireNote();
 
   Board& board_;
   const FacePictures& faces_;
@@ -104,8 +112,12 @@ class BoardAccessibility : public QObject {
   BoardNote* note_;
   std::array<QString, kCells> lastNames_;
   QStringList pendingNotes_;
-  QString noteText_;
-  QString changedName_;  // the cursor's cell's name when it last changed
+  QString noteNews_;               // the news the note tells, empty once it is gone
+  bool noteWithCell_ = false;      // the cursor's cell follows the news
+  mutable bool noteRead_ = false;  // the reader has asked for the note
+  QElapsedTimer noteSent_;         // since the note took the focus
+  QTimer* noteLife_;               // the news goes once it runs out after the first reading
+  QString changedName_;            // the cursor's cell's name when it last changed
   bool cursorChanged_ = false;
   bool scheduled_ = false;
   bool dealing_ = false;

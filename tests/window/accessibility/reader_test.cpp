@@ -5,13 +5,28 @@
 #include <utility>
 #include <vector>
 
+#include "assets/face_names.h"
 #include "tests/support/reader_events.h"
 #include "tests/support/window_fixture.h"
+#include "window/accessibility/board_accessible.h"
 #include "window/accessibility/reader_text.h"
 #include "window/keyboard/board_keys.h"
 
 namespace twinlark::testing {
 namespace {
+
+// Every name and description anywhere in the window's tree, hidden parts included.
+void Collect(QAccessibleInterface* iface, QStringList& texts, int depth = 0) {
+  if (iface == nullptr || depth > 12)
+    return;
+  for (const auto t : {QAccessible::Name, QAccessible::Description}) {
+    const QString text = iface->text(t);
+    if (!text.isEmpty())
+      texts << text;
+  }
+  for (int i = 0; i < iface->childCount(); ++i)
+    Collect(iface->child(i), texts, depth + 1);
+}
 
 // What a screen reader hears, recorded in-process with accessibility switched on: the events
 // and the texts of the elements they name.
@@ -122,6 +137,71 @@ TEST_F(ReaderTest, ATimedGameWarnsAtThirtyAndTenSecondsLeft) {
   EXPECT_EQ(notes, QStringList());
 }
 
+// A note is news told once: the reader gets it as it takes the focus, with the cursor's cell as
+// it is then; a moment later nothing in the tree tells the covered pictures any more, and the
+// note reads as the cursor's cell, out of the reading.
+TEST_F(ReaderTest, ANoteIsToldOnceThenGoneFromTheTree) {
+  MainWindow& w = OpenActive();
+  DealFromAbout();
+  const auto [c, d] = Mismatch();
+  QWidget& board = Find(QStringLiteral("board"));
+  w.boardKeys().MoveTo(c);
+  QTest::keyClick(&board, Qt::Key_Space);
+  w.boardKeys().MoveTo(d);
+  QTest::keyClick(&board, Qt::Key_Space);
+  reader_->Take();
+  const QString first = artwork::FaceName(game().state().board[c]);
+  const QString second = artwork::FaceName(game().state().board[d]);
+  const QString covered = CellName(d, {true, false, 0, false});
+  Tick("wait");
+  // The recorder reads the note as the reader does, at its focus.
+  EXPECT_EQ(
+      Notes(reader_->Take()),
+      QStringList({QStringLiteral("Не пара, закрыты %1 и %2. %3").arg(first, second, covered)}));
+  QAccessibleInterface* note = Of(QStringLiteral("board_note"));
+  EXPECT_FALSE(note->state().invisible) << "at once, it is still told";
+
+  QTest::qWait(700);
+  EXPECT_EQ(note->text(QAccessible::Name), covered) << "where-am-I hears the cell alone";
+  EXPECT_TRUE(note->state().invisible) << "out of flat review and say-all";
+  QStringList texts;
+  Collect(QAccessible::queryAccessibleInterface(&w), texts);
+  for (const QString& text : texts) {
+    EXPECT_FALSE(text.contains(first) || text.contains(QStringLiteral("Не пара")))
+        << text.toStdString();
+  }
+  // The next move is the cell's own, heard as the cell.
+  QTest::keyClick(&board, Qt::Key_Right);
+  const std::vector<HeardEvent> moved = reader_->Take();
+  ASSERT_FALSE(moved.empty());
+  EXPECT_EQ(moved.back().type, QAccessible::Focus);
+  EXPECT_EQ(moved.back().object, QStringLiteral("img_cc_%1").arg(d + 1));
+}
+
+// The closing note lands as the player moves: a note the reader has not yet asked for names
+// the cell the cursor is on when it is asked, not the one left.
+TEST_F(ReaderTest, ANoteNamesTheCursorsCellWhenItIsRead) {
+  MainWindow& w = OpenActive();
+  DealFromAbout();
+  const auto [c, d] = Mismatch();
+  QWidget& board = Find(QStringLiteral("board"));
+  w.boardKeys().MoveTo(c);
+  QTest::keyClick(&board, Qt::Key_Space);
+  w.boardKeys().MoveTo(d);
+  QTest::keyClick(&board, Qt::Key_Space);
+  const int16_t next = d % 8 == 0 ? d - 1 : d + 1;
+  reader_->Take();
+  // A reader slow to ask: the recorder does not read the note.
+  QAccessible::installUpdateHandler([](QAccessibleEvent*) {});
+  Tick("wait");
+  QCoreApplication::processEvents();
+  QTest::keyClick(&board, next == d + 1 ? Qt::Key_Right : Qt::Key_Left);
+  QAccessibleInterface* note = Of(QStringLiteral("board_note"));
+  const QString read = note->text(QAccessible::Name);
+  EXPECT_TRUE(read.startsWith(QStringLiteral("Не пара, закрыты "))) << read.toStdString();
+  EXPECT_TRUE(read.endsWith(CellName(next, {true, false, 0, false}))) << read.toStdString();
+}
+
 TEST(ReaderTexts, SignsAReaderSpellsAreDroppedOrReplaced) {
   const std::vector<std::pair<QString, QString>> cases{
       {"Играть >", "Играть"},
@@ -137,19 +217,6 @@ TEST(ReaderTexts, SignsAReaderSpellsAreDroppedOrReplaced) {
   };
   for (const auto& [shown, read] : cases)
     EXPECT_EQ(ReaderText(shown), read) << shown.toStdString();
-}
-
-// Every name and description anywhere in the window's tree, hidden parts included.
-void Collect(QAccessibleInterface* iface, QStringList& texts, int depth = 0) {
-  if (iface == nullptr || depth > 12)
-    return;
-  for (const auto t : {QAccessible::Name, QAccessible::Description}) {
-    const QString text = iface->text(t);
-    if (!text.isEmpty())
-      texts << text;
-  }
-  for (int i = 0; i < iface->childCount(); ++i)
-    Collect(iface->child(i), texts, depth + 1);
 }
 
 // What the reader gets in every scene of a game holds no colon before a blank or at the end,
