@@ -392,5 +392,9 @@
         <source>Время не вошло в таблицу рекордов.</source>
         <translation>Your time did not make the high scores.</translation>
     </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation>%1, %2, %3</translation>
+    </message>
 </context>
 </TS>

@@ -277,9 +277,7 @@ QString BoardAccessibility::NoteText() const {
   return noteNews_ + QLatin1Char(' ') + Name(keys_.cursor());
 }
 
-// The news is gone: from now on the note reads as the cursor's cell, out of the reading. (Orca
-// 43 keeps the states it learnt of the note, so its flat review may still find it there, as a
-// second copy of the cell's own words.)
+// The news is gone: from now on the note reads as the cursor's cell, out of the reading.
 void BoardAccessibility::RetireNote() {
   noteNews_.clear();
   noteLife_->stop();
@@ -442,12 +440,18 @@ QAccessible::State NoteAccessible::state() const {
   return state;
 }
 
+// At the cursor's cell while the news is told, of no size after: Orca takes an element of the
+// same role, name and place for the one it is on, and the cell that takes the focus from the
+// note would go unread.
 QRect NoteAccessible::rect() const {
   const BoardAccessibility* a = access();
   if (a == nullptr)
     return {};
   const QWidget& board = a->board();
-  return QRect(board.mapToGlobal(CellPlace(a->cursor())), QSize(kCoverSide, kCoverSide));
+  const QPoint place = board.mapToGlobal(CellPlace(a->cursor()));
+  if (!a->noteLive())
+    return QRect(place, QSize(0, 0));
+  return QRect(place, QSize(kCoverSide, kCoverSide));
 }
 
 }  // namespace twinlark

@@ -73,4 +73,12 @@ QString PairsSentence(int found, int pairs) {
       .arg(pairs);
 }
 
+QString RecordRowSentence(int rank, const QString& name, const QString& seconds, bool isNew) {
+  if (isNew)
+    return QCoreApplication::translate("Reader", "%1, %2, %3, новый рекорд")
+        .arg(rank)
+        .arg(name, seconds);
+  return QCoreApplication::translate("Reader", "%1, %2, %3").arg(rank).arg(name, seconds);
+}
+
 }  // namespace twinlark

@@ -15,4 +15,8 @@ QString ReaderText(const QString& shown);
 QString TimeSentence(int seconds, bool countingDown);
 QString PairsSentence(int found, int pairs);
 
+// A row of the records table: "3, Тим Верес, 250", with ", новый рекорд" for the row just
+// entered.
+QString RecordRowSentence(int rank, const QString& name, const QString& seconds, bool isNew);
+
 }  // namespace twinlark

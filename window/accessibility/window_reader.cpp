@@ -132,7 +132,9 @@ void WindowReader::DescribeRecords() {
     Described described;
     described.role = QAccessible::ListItem;
     described.name = [this, row] { return RowName(row); };
-    described.focused = [this, row] { return row == walkedRow_ && RecordsClose().hasFocus(); };
+    described.focused = [this, row] {
+      return rowsFocused_ && row == walkedRow_ && RecordsClose().hasFocus();
+    };
     Describe(item, std::move(described));
     rows_[static_cast<std::size_t>(row)] = item;
     for (QWidget* label : {static_cast<QWidget*>(&parts_.records.name(row)),
@@ -200,13 +202,32 @@ bool WindowReader::WalkRows(int key) {
   else
     return false;
   // Past the first or the last row the walk stays, silent.
-  if (std::exchange(walkedRow_, row) == row)
+  if (std::exchange(walkedRow_, row) == row && rowsFocused_)
     return true;
-  QWidget* item = rows_[static_cast<std::size_t>(row)];
-  ForgetAccessible(item);
-  QAccessibleEvent focus(item, QAccessible::Focus);
-  QAccessible::updateAccessibility(&focus);
+  FocusReader(rows_[static_cast<std::size_t>(row)]);
+  rowsFocused_ = true;
   return true;
+}
+
+// Tab and Shift+Tab go between "Закрыть" and the rows, entering them at the row last walked,
+// or the first; the keyboard's focus stays on the button.
+bool WindowReader::TabRows() {
+  if (rowsFocused_) {
+    rowsFocused_ = false;
+    FocusReader(&RecordsClose());
+    return true;
+  }
+  walkedRow_ = std::max(walkedRow_, 0);
+  rowsFocused_ = true;
+  FocusReader(rows_[static_cast<std::size_t>(walkedRow_)]);
+  return true;
+}
+
+// The reader's focus moves to widget, built afresh so that a reader reads it as new.
+void WindowReader::FocusReader(QWidget* widget) {
+  ForgetAccessible(widget);
+  QAccessibleEvent focus(widget, QAccessible::Focus);
+  QAccessible::updateAccessibility(&focus);
 }
 
 int WindowReader::NewRow() const {
@@ -214,11 +235,15 @@ int WindowReader::NewRow() const {
 }
 
 QString WindowReader::RowName(int row) const {
-  const QString sentence = row == NewRow()
-                               ? QCoreApplication::translate("Reader", "%1, %2, %3, новый рекорд")
-                               : QStringLiteral("%1, %2, %3");
-  return sentence.arg(QString::number(row + 1), parts_.records.name(row).text(),
-                      parts_.records.score(row).text());
+  return RecordRowSentence(row + 1, parts_.records.name(row).text(),
+                           parts_.records.score(row).text(), row == NewRow());
+}
+
+QString WindowReader::RowsText() const {
+  QStringList rows;
+  for (int row = 0; row < kRecordRows; ++row)
+    rows << RowName(row) + QLatin1Char('.');
+  return rows.join(QLatin1Char(' '));
 }
 
 void WindowReader::PanelsChanged() {
@@ -253,12 +278,12 @@ void WindowReader::TellMissedTable() {
           QCoreApplication::translate("Reader", "Время не вошло в таблицу рекордов."));
 }
 
+// The panel, a dialog, reads its rows as "Закрыть" takes the focus: they are its description,
+// the new row among them.
 void WindowReader::TellRecords() {
   walkedRow_ = -1;
-  const int row = NewRow();
-  parts_.panels.panel(kRecordsBox)
-      .closeButton()
-      ->setAccessibleDescription(row < 0 ? QString() : RowName(row));
+  rowsFocused_ = false;
+  parts_.panels.panel(kRecordsBox).setAccessibleDescription(RowsText());
   for (QWidget* item : rows_)
     SendNameChanged(item);
 }
@@ -266,6 +291,8 @@ void WindowReader::TellRecords() {
 bool WindowReader::eventFilter(QObject* watched, QEvent* event) {
   if (watched == &RecordsClose() && event->type() == QEvent::KeyPress && QAccessible::isActive()) {
     const auto& key = static_cast<const QKeyEvent&>(*event);
+    if (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab)
+      return TabRows();
     if (key.modifiers() == Qt::NoModifier)
       return WalkRows(key.key());
     return false;

@@ -74,6 +74,10 @@ class WindowReader : public QObject {
   void DescribeLabels();
   xpcmdbutton& RecordsClose() const;
   bool WalkRows(int key);
+  bool TabRows();
+  void FocusReader(QWidget* widget);
+  // Every row, as the panel reads them when it opens.
+  QString RowsText() const;
   void TellMissedTable();
   int NewRow() const;
   void TellResult();
@@ -83,7 +87,8 @@ class WindowReader : public QObject {
   std::vector<QWidget*> described_;
   std::array<bool, 4> shown_{};
   std::array<QWidget*, 10> rows_{};
-  int walkedRow_ = -1;  // the records row the arrows are on, -1 before the first
+  int walkedRow_ = -1;        // the records row the arrows are on, -1 before the first
+  bool rowsFocused_ = false;  // the reader's focus is on that row, not on "Закрыть"
   bool recordsButtonShown_ = false;
   BoardAccessibility* boardAccess_ = nullptr;
 };

@@ -366,12 +366,22 @@ TEST_F(AccessTest, ResultAndRecordsTellTheirNewsOnTheFocusedButton) {
   }
   QAccessibleInterface* close = Of(QStringLiteral("btn_cls_3"));
   EXPECT_TRUE(close->state().focused);
-  EXPECT_EQ(close->text(QAccessible::Description), "1, Ёжик, 77, новый рекорд");
+  EXPECT_EQ(close->text(QAccessible::Description), "") << "the dialog reads the rows";
+  const QString rows = Of(QStringLiteral("records_box"))->text(QAccessible::Description);
+  EXPECT_TRUE(rows.startsWith(QStringLiteral("1, Ёжик, 77, новый рекорд. 2, ")))
+      << rows.toStdString();
+  EXPECT_TRUE(
+      rows.endsWith(QStringLiteral("10, %1, %2.")
+                        .arg(Text(QStringLiteral("rec_n_9")), Text(QStringLiteral("rec_s_9")))))
+      << rows.toStdString();
 
   Click("btn_cls_3");
   RunSweep("starting");
   window().RecordsClick();
   EXPECT_EQ(NameOf(list->child(0)), "1, Ёжик, 77") << "no longer new";
+  EXPECT_TRUE(Of(QStringLiteral("records_box"))
+                  ->text(QAccessible::Description)
+                  .startsWith(QStringLiteral("1, Ёжик, 77. 2, ")));
   EXPECT_TRUE(Of(QStringLiteral("btn_cls_3"))->text(QAccessible::Description).isEmpty());
 }
 

@@ -164,6 +164,9 @@ TEST_F(ReaderTest, ANoteIsToldOnceThenGoneFromTheTree) {
   QTest::qWait(700);
   EXPECT_EQ(note->text(QAccessible::Name), covered) << "where-am-I hears the cell alone";
   EXPECT_TRUE(note->state().invisible) << "out of flat review and say-all";
+  // A reader takes an element of the same role, name and place for the one it is on, and would
+  // not read the cursor's cell when it takes the focus.
+  EXPECT_TRUE(note->rect().isEmpty());
   QStringList texts;
   Collect(QAccessible::queryAccessibleInterface(&w), texts);
   for (const QString& text : texts) {
@@ -171,11 +174,12 @@ TEST_F(ReaderTest, ANoteIsToldOnceThenGoneFromTheTree) {
         << text.toStdString();
   }
   // The next move is the cell's own, heard as the cell.
-  QTest::keyClick(&board, Qt::Key_Right);
+  const int16_t next = d % 8 == 0 ? d - 1 : d + 1;
+  QTest::keyClick(&board, next == d + 1 ? Qt::Key_Right : Qt::Key_Left);
   const std::vector<HeardEvent> moved = reader_->Take();
   ASSERT_FALSE(moved.empty());
   EXPECT_EQ(moved.back().type, QAccessible::Focus);
-  EXPECT_EQ(moved.back().object, QStringLiteral("img_cc_%1").arg(d + 1));
+  EXPECT_EQ(moved.back().object, QStringLiteral("img_cc_%1").arg(next));
 }
 
 // The closing note lands as the player moves: a note the reader has not yet asked for names
@@ -200,6 +204,37 @@ TEST_F(ReaderTest, ANoteNamesTheCursorsCellWhenItIsRead) {
   const QString read = note->text(QAccessible::Name);
   EXPECT_TRUE(read.startsWith(QStringLiteral("Не пара, закрыты "))) << read.toStdString();
   EXPECT_TRUE(read.endsWith(CellName(next, {true, false, 0, false}))) << read.toStdString();
+}
+
+// Tab goes between "Закрыть" and the rows, the arrows walk the rows, and the keyboard's focus
+// never leaves the button, so Space still closes the panel.
+TEST_F(ReaderTest, TabAndTheArrowsReachTheRecordsRows) {
+  MainWindow& w = OpenActive();
+  DealFromAbout();
+  w.RecordsClick();
+  QWidget& close = Find(QStringLiteral("btn_cls_3"));
+  ASSERT_TRUE(close.hasFocus());
+  reader_->Take();
+  const auto row = [this](int r) {
+    return QStringLiteral("%1, %2, %3")
+        .arg(r)
+        .arg(Text(QStringLiteral("rec_n_%1").arg(r - 1)),
+             Text(QStringLiteral("rec_s_%1").arg(r - 1)));
+  };
+  QTest::keyClick(&close, Qt::Key_Tab);
+  EXPECT_EQ(reader_->Spoken(), QStringList({row(1)}));
+  QTest::keyClick(&close, Qt::Key_Down);
+  QTest::keyClick(&close, Qt::Key_Down);
+  EXPECT_EQ(reader_->Spoken(), QStringList({row(2), row(3)}));
+  QTest::keyClick(&close, Qt::Key_Tab);
+  EXPECT_EQ(reader_->Spoken(), QStringList({"Закрыть"}));
+  QTest::keyClick(&close, Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(reader_->Spoken(), QStringList({row(3)})) << "back at the row last walked";
+  QTest::keyClick(&close, Qt::Key_Up);
+  EXPECT_EQ(reader_->Spoken(), QStringList({row(2)}));
+  EXPECT_TRUE(close.hasFocus());
+  QTest::keyClick(&close, Qt::Key_Space);
+  EXPECT_FALSE(Shown("records_box"));
 }
 
 TEST(ReaderTexts, SignsAReaderSpellsAreDroppedOrReplaced) {

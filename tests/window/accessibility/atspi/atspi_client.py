@@ -458,8 +458,12 @@ check(len(rows) == 10, "ten records rows: %r" % rows)
 new_rows = [r for r in rows if r.endswith(", новый рекорд")]
 check(len(new_rows) == 1 and ", Слушатель, " in new_rows[0], "the new row: %r" % rows)
 check(all(re.match(r"^\d+, .*, \d+", r) for r in rows), "rows read place, name, time")
-check(close.get_description() == new_rows[0] if new_rows else False,
-      "the new row is on \"Закрыть\": %r" % close.get_description())
+# The panel, a dialog, holds every row in its description, which a reader reads on opening.
+dialog = find(frame, lambda n: n.getRole() == pyatspi.ROLE_DIALOG and
+              n.name == "Лучшие из лучших")
+check(dialog is not None and dialog.description == " ".join(r + "." for r in rows),
+      "the records dialog reads its rows: %r" % (dialog.description if dialog else None))
+check(close.description == "", "no row repeated on \"Закрыть\": %r" % close.description)
 check(wait_until(lambda: heard_since(0, lambda t, n, _: t ==
                                      "object:property-change:accessible-name" and
                                      n.endswith(", новый рекорд"))), "the new row was heard")

@@ -1,7 +1,8 @@
 """The game played by keys under the real Orca, as a blind player plays it, checked on what
-Orca speaks: the deal, a mismatch and its closing, a new deal, a whole game won by ear (the
-pictures learnt from what Orca said), a name, the records walked row by row, and the options'
-cell styles.
+Orca speaks: the deal, Orca's status-bar command, a mismatch and its closing, where-am-I after
+it, a new deal, a whole game won by ear (the pictures learnt from what Orca said), a name, the
+records read as they open and walked row by row, the options' cell styles, and no punctuation
+or percentage read aloud in all of it.
 
     /usr/bin/python3 orca_game_test.py GAME
 
@@ -153,6 +154,11 @@ def play(orca):
     # The deal, and the board once the sweep has covered it.
     dealt(orca, "space", 1)
 
+    # Orca's status-bar command (Orca+KP_Enter twice) reads the time and the pairs in words.
+    orca.mark()
+    orca.key("Insert+KP_Enter", "Insert+KP_Enter")
+    orca.wait_spoken(r"^Прош(?:ло|ла) \d+ секунд[аы]?\. Найдено 0 пар из 28\. строка состояния\.$", 10)
+
     # A mismatch, left to close by itself; a pair that happens to match is fine too.
     player = Player(orca)
     first, _ = player.open(1)
@@ -163,6 +169,11 @@ def play(orca):
         orca.settle(0.5)
         check(sum("Не пара" in line for line in orca.spoken()) == 1,
               "the closing is said once: %r" % orca.spoken())
+        # The note was news: where-am-I now hears the cursor's cell as every covered cell.
+        one_key(orca, "KP_Enter", r"^Ряд 1, клетка 2, закрыта\.$", 10)
+        orca.settle(0.5)
+        check(not any(first in line or second in line for line in orca.spoken()),
+              "where-am-I names no covered picture: %r" % orca.spoken())
 
     # A new deal by Ctrl+N: the pictures learnt are void.
     one_key(orca, "ctrl+n", r"^Новая игра\.$", 10)
@@ -184,10 +195,14 @@ def play(orca):
     orca.type("Тим")
     orca.settle(0.5)
     one_key(orca, "Tab", r"^Рекорды нажимаемая кнопка", 10)
-    one_key(orca, "space", r"^Лучшие из лучших диалог$", 10)
+    # The records read themselves as they open, the new row among them.
+    heard = one_key(orca, "space", r"^Лучшие из лучших диалог (1, .*10, [^.]*, \d+\.)$", 10)
+    check(re.search(r"\d+, Тим, \d+, новый рекорд\. ", heard.group(1) + " ") is not None,
+          "the new row is read on opening: %r" % heard.group(1))
     orca.wait_spoken(r"^Закрыть нажимаемая кнопка", 10)
-    rows = []
-    for row in range(1, 11):
+    # Tab reaches the rows, the arrows walk them, Tab goes back to "Закрыть".
+    rows = [one_key(orca, "Tab", r"^1, (.+), (\d+)(, новый рекорд)?\.$", 10).group(0)]
+    for row in range(2, 11):
         heard = one_key(orca, "Down", r"^%d, (.+), (\d+)(, новый рекорд)?\.$" % row, 10)
         rows.append(heard.group(0))
     new = [r for r in rows if r.endswith(", новый рекорд.")]
@@ -197,6 +212,7 @@ def play(orca):
     orca.settle(0.5)
     check(not any(re.match(r"^\d+, ", line) for line in orca.spoken()),
           "no row past the last: %r" % orca.spoken())
+    one_key(orca, "Tab", r"^Закрыть нажимаемая кнопка", 10)
 
     # Escape closes the records; the next deal follows.
     dealt(orca, "Escape", player.cursor)
@@ -215,6 +231,12 @@ def play(orca):
     orca.wait_spoken(r"^выбрано радио", 10)
     one_key(orca, "Tab", r"^Играть на время, минут", 10)
     one_key(orca, "Escape", r"^Ряд \d, клетка \d, закрыта\.$", 10)
+
+    # Nothing the game said had Orca read its punctuation or a percentage.
+    said = orca.spoken(since_mark=False)
+    for word in ("двоеточие", "троеточие", "процент"):
+        check(not any(word in line for line in said),
+              "no %r: %r" % (word, [line for line in said if word in line]))
 
 
 def main():
