@@ -154,7 +154,9 @@ def play(orca):
     # The deal, and the board once the sweep has covered it.
     dealt(orca, "space", 1)
 
-    # Orca's status-bar command (Orca+KP_Enter twice) reads the time and the pairs in words.
+    # Orca's status-bar command (Orca+KP_Enter twice) reads the time and the pairs in words,
+    # once the clock has ticked.
+    orca.settle(1.5)
     orca.mark()
     orca.key("Insert+KP_Enter", "Insert+KP_Enter")
     orca.wait_spoken(r"^Прош(?:ло|ла) \d+ секунд[аы]?\. Найдено 0 пар из 28\. строка состояния\.$", 10)
