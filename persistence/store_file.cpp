@@ -15,6 +15,7 @@
 #include <cstring>
 
 #include "persistence/conf_format.h"
+#include "persistence/replace_file.h"
 #include "persistence/store_backend.h"
 #include "persistence/store_leftovers.h"
 #include "persistence/store_lock.h"
@@ -27,7 +28,6 @@ namespace {
 
 // A file above the cap reads as empty and is never rewritten, and it is not read at all.
 constexpr qint64 kMaxStoreFileBytes = conf::kMaxFileBytes;
-constexpr int kTempNameTries = 16;
 
 QString ErrorText(int error) {
   return QString::fromLocal8Bit(std::strerror(error));
@@ -59,14 +59,18 @@ UniqueFd OpenStoreFile(const StorePlace& place) {
                            O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW));
 }
 
-// Why the open file at info is not one to read; empty when it is.
-QString Unfit(const struct stat& info, const StorePlace& place) {
+// Why the open file fd at info is not one to read; empty when it is. Only a file of the user's
+// or root's in a folder of the user's or root's is read: another user's file says nothing of
+// this user's settings, wherever it lies.
+QString Unfit(int fd, const struct stat& info, const StorePlace& place) {
   if (!S_ISREG(info.st_mode))
     return QStringLiteral("not a plain file");
   if (info.st_size > kMaxStoreFileBytes)
     return QStringLiteral("larger than 1 MB, not the game's");
-  if (place.linked() && info.st_uid != ::geteuid() && info.st_uid != 0)
-    return QStringLiteral("a link to a file of another user");
+  if (!OwnedByMeOrRoot(fd))
+    return QStringLiteral("the file belongs to another user");
+  if (!OwnedByMeOrRoot(place.folder()))
+    return QStringLiteral("its folder belongs to another user");
   return {};
 }
 
@@ -100,7 +104,7 @@ std::optional<conf::Values> ReadStoreFile(const StorePlace& place) {
   if (!fd.valid())
     return errno == ENOENT ? std::optional<conf::Values>(conf::Values()) : std::nullopt;
   struct stat info {};
-  if (::fstat(fd.get(), &info) != 0 || !Unfit(info, place).isEmpty())
+  if (::fstat(fd.get(), &info) != 0 || !Unfit(fd.get(), info, place).isEmpty())
     return std::nullopt;
   std::optional<StoreFileReading>* batch = OpenReadBatch();
   const QByteArray identity = Identity(info);
@@ -136,7 +140,7 @@ std::optional<QByteArray> ReadForRewrite(const StorePlace& place, mode_t& mode, 
     problem = ErrorText(errno);
     return std::nullopt;
   }
-  problem = Unfit(info, place);
+  problem = Unfit(fd.get(), info, place);
   if (problem.isEmpty() && info.st_uid != ::geteuid())
     problem = QStringLiteral("the file belongs to another user");
   if (!problem.isEmpty())
@@ -148,57 +152,13 @@ std::optional<QByteArray> ReadForRewrite(const StorePlace& place, mode_t& mode, 
   return bytes;
 }
 
-bool WriteAll(int fd, const QByteArray& bytes) {
-  for (qsizetype done = 0; done < bytes.size();) {
-    const ssize_t wrote = ::write(fd, bytes.constData() + done, std::size_t(bytes.size() - done));
-    if (wrote < 0 && errno == EINTR)
-      continue;
-    if (wrote <= 0)
-      return false;
-    done += wrote;
-  }
-  return true;
-}
-
-// The new file is written beside the old one under a name of the game's own, flushed to the
-// disk and renamed over it, so that a reader, or the next start after a crash, finds the old
-// file or the new one and never a part of either. Empty when it worked, else why not.
-QString ReplaceStoreFile(const StorePlace& place, const QByteArray& bytes, mode_t mode) {
-  QByteArray temp;
-  UniqueFd fd;
-  for (int i = 0; i < kTempNameTries && !fd.valid(); ++i) {
-    temp = SaveTempName(place.name());
-    fd = UniqueFd(::openat(place.folder(), temp.constData(),
-                           O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
-    if (!fd.valid() && errno != EEXIST)
-      break;
-  }
-  if (!fd.valid())
-    return ErrorText(errno);
-  // A write that a full disk cuts short fails here, before the cut file can take the old one's
-  // place.
-  const bool written = (mode == 0 || ::fchmod(fd.get(), mode) == 0) && WriteAll(fd.get(), bytes) &&
-                       ::fsync(fd.get()) == 0;
-  const int error = errno;
-  fd = UniqueFd();
-  if (!written ||
-      ::renameat(place.folder(), temp.constData(), place.folder(), place.name().constData()) != 0) {
-    const int failed = written ? errno : error;
-    ::unlinkat(place.folder(), temp.constData(), 0);
-    return ErrorText(failed);
-  }
-  // The rename itself reaches the disk with the folder.
-  ::fsync(place.folder());
-  return {};
-}
-
 }  // namespace
 
 std::optional<QString> ReadStoreValue(const QString& keyPath, const QString& valueName) {
   const std::optional<KeyFile> key = KeyFileOf(keyPath);
   if (!key)
     return std::nullopt;
-  const StorePlace place(key->folders, key->file, false);
+  const StorePlace place(UserFolder::config, key->folders, key->file, false);
   if (!place.found())
     return std::nullopt;
   const std::optional<conf::Values> values = ReadStoreFile(place);
@@ -210,7 +170,7 @@ std::optional<QString> ReadStoreValue(const QString& keyPath, const QString& val
 
 void NoteUnstored(const QString& keyPath, const QString& why) {
   if (const std::optional<KeyFile> key = KeyFileOf(keyPath))
-    NoteWriteFailure(StorePlace(key->folders, key->file, false).path(), why);
+    NoteWriteFailure(StorePlace(UserFolder::config, key->folders, key->file, false).path(), why);
 }
 
 // The lock keeps two copies of the game from losing each other's values, and from writing
@@ -221,7 +181,7 @@ StoreWrite UpdateStoreValues(const QString& keyPath, const QStringList& valueNam
   const std::optional<KeyFile> key = KeyFileOf(keyPath);
   if (!key)
     return StoreWrite::failed;
-  const StorePlace place(key->folders, key->file, true);
+  const StorePlace place(UserFolder::config, key->folders, key->file, true);
   const auto fail = [&](const QString& problem) {
     NoteWriteFailure(place.path(), problem);
     return StoreWrite::failed;
@@ -259,7 +219,7 @@ StoreWrite UpdateStoreValues(const QString& keyPath, const QStringList& valueNam
   const QByteArray written = conf::WithValues(*old, values);
   if (written.size() > kMaxStoreFileBytes)
     return fail(QStringLiteral("the new values would make it larger than 1 MB"));
-  problem = ReplaceStoreFile(place, written, mode);
+  problem = ReplaceFile(place.folder(), place.name(), written, mode, true);
   return problem.isEmpty() ? StoreWrite::done : fail(problem);
 }
 

@@ -15,34 +15,36 @@
 namespace twinlark::detail {
 namespace {
 
-constexpr time_t kLeftoverAgeSeconds = 60;
+constexpr QByteArrayView kTempMark(".~twinlark-");
 constexpr int kRandomLength = 6;
 constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 
-QByteArray TempPrefix(const QByteArray& storeName) {
-  return '.' + storeName + ".~twinlark-";
-}
-
-bool IsSaveTemp(const QByteArray& name, const QByteArray& storeName) {
-  const QByteArray prefix = TempPrefix(storeName);
-  if (name.size() != prefix.size() + kRandomLength || !name.startsWith(prefix))
-    return false;
-  const QByteArrayView random = QByteArrayView(name).sliced(prefix.size());
-  return std::all_of(random.begin(), random.end(), [](char c) {
-    return std::find(std::begin(kAlphabet), std::end(kAlphabet) - 1, c) != std::end(kAlphabet) - 1;
-  });
+bool InAlphabet(char c) {
+  return std::find(std::begin(kAlphabet), std::end(kAlphabet) - 1, c) != std::end(kAlphabet) - 1;
 }
 
 }  // namespace
 
-QByteArray SaveTempName(const QByteArray& storeName) {
-  QByteArray name = TempPrefix(storeName);
+QByteArray SaveTempName(const QByteArray& name) {
+  QByteArray temp = '.' + name + kTempMark.toByteArray();
   for (int i = 0; i < kRandomLength; ++i)
-    name += kAlphabet[QRandomGenerator::global()->bounded(int(sizeof kAlphabet - 1))];
+    temp += kAlphabet[QRandomGenerator::global()->bounded(int(sizeof kAlphabet - 1))];
+  return temp;
+}
+
+std::optional<QByteArrayView> SavedNameOf(QByteArrayView tempName) {
+  const qsizetype nameLength = tempName.size() - 1 - kTempMark.size() - kRandomLength;
+  if (nameLength < 1 || !tempName.startsWith('.'))
+    return std::nullopt;
+  const QByteArrayView name = tempName.sliced(1, nameLength);
+  const QByteArrayView mark = tempName.sliced(1 + nameLength, kTempMark.size());
+  const QByteArrayView random = tempName.last(kRandomLength);
+  if (mark != kTempMark || !std::all_of(random.begin(), random.end(), InAlphabet))
+    return std::nullopt;
   return name;
 }
 
-void RemoveStoreLeftovers(int folder, const QByteArray& storeName) {
+void RemoveAgedFiles(int folder, const AgeOfName& ageOf) {
   // A descriptor of its own, so that the listing starts at the folder's first entry.
   const int listed = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   DIR* entries = listed >= 0 ? ::fdopendir(listed) : nullptr;
@@ -53,16 +55,23 @@ void RemoveStoreLeftovers(int folder, const QByteArray& storeName) {
   }
   const time_t now = std::time(nullptr);
   while (const dirent* entry = ::readdir(entries)) {
-    const QByteArray name(entry->d_name);
+    const std::optional<std::chrono::seconds> age = ageOf(QByteArrayView(entry->d_name));
     struct stat info {};
-    if (IsSaveTemp(name, storeName) &&
-        ::fstatat(folder, name.constData(), &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+    if (age && ::fstatat(folder, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 &&
         S_ISREG(info.st_mode) && info.st_uid == ::geteuid() &&
-        now - info.st_mtime >= kLeftoverAgeSeconds) {
-      ::unlinkat(folder, name.constData(), 0);
+        now - info.st_mtime >= age->count()) {
+      ::unlinkat(folder, entry->d_name, 0);
     }
   }
   ::closedir(entries);
+}
+
+void RemoveStoreLeftovers(int folder, const QByteArray& storeName) {
+  RemoveAgedFiles(folder, [&](QByteArrayView name) -> std::optional<std::chrono::seconds> {
+    if (SavedNameOf(name) == QByteArrayView(storeName))
+      return kLeftoverAge;
+    return std::nullopt;
+  });
 }
 
 }  // namespace twinlark::detail

@@ -7,8 +7,11 @@
 #include <sys/stat.h>
 
 #include <QFile>
+#include <QList>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include "persistence/store_place.h"
@@ -28,9 +31,21 @@ bool Trusted(uid_t owner) {
   return owner == ::geteuid() || owner == 0;
 }
 
-bool OwnedByMe(int fd) {
-  struct stat info {};
-  return ::fstat(fd, &info) == 0 && info.st_uid == ::geteuid();
+// Whether the folder is the root folder, where no user keeps files of their own.
+bool IsRootFolder(int fd) {
+  struct stat folder {};
+  struct stat root {};
+  return ::fstat(fd, &folder) == 0 && ::stat("/", &root) == 0 && folder.st_dev == root.st_dev &&
+         folder.st_ino == root.st_ino;
+}
+
+// An absolute path with a level other than "." below the root folder.
+bool IsFolderBelowRoot(const QByteArray& path) {
+  if (!path.startsWith('/'))
+    return false;
+  const QList<QByteArray> levels = path.split('/');
+  return std::any_of(levels.begin(), levels.end(),
+                     [](const QByteArray& level) { return !level.isEmpty() && level != "."; });
 }
 
 QByteArray HomeFromPasswords() {
@@ -134,38 +149,74 @@ class Walker {
   int links_ = 0;
 };
 
-}  // namespace
+// The user's folder as the folder that holds it, which is never made, and its last level.
+struct BaseFolder {
+  QByteArray above;
+  QByteArray level;
+};
 
-QByteArray ConfigHome() {
-  const QByteArray xdg = qgetenv("XDG_CONFIG_HOME");
-  if (xdg.startsWith('/'))
-    return xdg;
+std::optional<BaseFolder> BaseFolderOf(UserFolder base) {
+  QByteArray xdg = qgetenv(base == UserFolder::config ? "XDG_CONFIG_HOME" : "XDG_CACHE_HOME");
+  if (IsFolderBelowRoot(xdg)) {
+    while (xdg.endsWith('/'))
+      xdg.chop(1);
+    const qsizetype slash = xdg.lastIndexOf('/');
+    return BaseFolder{slash == 0 ? QByteArray("/") : xdg.first(slash), xdg.sliced(slash + 1)};
+  }
   QByteArray home = qgetenv("HOME");
-  if (!home.startsWith('/'))
+  if (!IsFolderBelowRoot(home))
     home = HomeFromPasswords();
-  return home.startsWith('/') ? home + "/.config" : QByteArray();
+  if (!IsFolderBelowRoot(home))
+    return std::nullopt;
+  return BaseFolder{home, base == UserFolder::config ? ".config" : ".cache"};
 }
 
-StorePlace::StorePlace(const QStringList& folders, const QString& fileName, bool create) {
-  const QByteArray home = ConfigHome();
+}  // namespace
+
+QByteArray UserFolderPath(UserFolder base) {
+  const std::optional<BaseFolder> folder = BaseFolderOf(base);
+  if (!folder)
+    return {};
+  return folder->above + (folder->above.endsWith('/') ? "" : "/") + folder->level;
+}
+
+bool OwnedByMe(int fd) {
+  struct stat info {};
+  return ::fstat(fd, &info) == 0 && info.st_uid == ::geteuid();
+}
+
+bool OwnedByMeOrRoot(int fd) {
+  struct stat info {};
+  return ::fstat(fd, &info) == 0 && Trusted(info.st_uid);
+}
+
+StorePlace::StorePlace(UserFolder base, const QStringList& folders, const QString& fileName,
+                       bool create, FileLinks links) {
+  const std::optional<BaseFolder> home = BaseFolderOf(base);
   name_ = QFile::encodeName(fileName);
-  path_ = home;
+  path_ = UserFolderPath(base);
   for (const QString& level : folders)
     path_ += '/' + QFile::encodeName(level);
   path_ += '/' + name_;
-  if (home.isEmpty()) {
+  if (!home) {
     problem_ = QStringLiteral("the user has no home folder");
     return;
   }
   Walker walker(problem_);
-  UniqueFd here = walker.Walk(AT_FDCWD, home, create);
+  UniqueFd here = walker.Walk(AT_FDCWD, home->above, false);
+  if (here.valid())
+    here = walker.Step(here.get(), home->level, create);
+  if (here.valid() && IsRootFolder(here.get())) {
+    walker.Fail(QStringLiteral("the root folder is no one's own"));
+    return;
+  }
   for (const QString& level : folders) {
     if (!here.valid())
       return;
     here = walker.Step(here.get(), QFile::encodeName(level), create);
   }
   // The file's own link of the user's, to its end, however many links that takes.
-  while (here.valid()) {
+  while (here.valid() && links == FileLinks::follow) {
     struct stat info {};
     if (::fstatat(here.get(), name_.constData(), &info, AT_SYMLINK_NOFOLLOW) != 0 ||
         !S_ISLNK(info.st_mode)) {
@@ -177,7 +228,6 @@ StorePlace::StorePlace(const QStringList& folders, const QString& fileName, bool
       walker.Fail(ErrorText(EISDIR));
       return;
     }
-    linked_ = true;
     name_ = target.sliced(slash + 1);
     if (slash >= 0)
       here = walker.Walk(here.get(), slash == 0 ? QByteArray("/") : target.first(slash), false);

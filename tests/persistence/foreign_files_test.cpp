@@ -1,6 +1,7 @@
 // A game run by one user over folders and links of another, as after "sudo -E" with the other
 // user's HOME: it never writes a file or a folder the running user does not own, follows no
-// link that leads to one, and still follows a link of the user's own into a dotfiles folder.
+// link that leads to one, reads no file of another user's, and still follows a link of the
+// user's own into a dotfiles folder.
 // Each scene runs as root over a user's files and as a user over another user's files; without
 // root only the scenes of one's own files run.
 
@@ -131,7 +132,14 @@ const Case kCases[] = {
        s.Dir("config/Kestavon", s.me());
        s.File("config/Kestavon/Twinlark.conf", kPrivate, s.other(), 0644);
      },
-     "7", ""},
+     "", ""},
+    {"another user's own folders hold their plain store", true,
+     [](const Scene& s) {
+       s.Dir("config", s.other());
+       s.Dir("config/Kestavon", s.other());
+       s.File("config/Kestavon/Twinlark.conf", kPrivate, s.other(), 0644);
+     },
+     "", ""},
     {"my own store links into my dotfiles", false,
      [](const Scene& s) {
        s.Dir("dotfiles", s.me());

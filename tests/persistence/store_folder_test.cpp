@@ -14,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "child_writes.h"
 #include "persistence/Registry.h"
 #include "persistence/store_place.h"
 #include "temp_store.h"
@@ -74,6 +75,7 @@ TEST_F(StoreFolderTest, FolderWhoseNameIsNotUtf8IsFound) {
        root + "/exists\xC0/deeper/Kestavon/Twinlark.conf"},
   };
   ASSERT_EQ(::mkdir((root + "/exists\xC0").constData(), 0755), 0);
+  ASSERT_EQ(::mkdir((root + "/h\xE9").constData(), 0755), 0) << "a home is there before the game";
   for (const auto& c : cases) {
     qputenv("XDG_CONFIG_HOME", c.xdg);
     qputenv("HOME", c.home);
@@ -101,8 +103,46 @@ TEST_F(StoreFolderTest, HomeUnsetOrRelativeIsTheHomeOfThePasswordDatabase) {
       qunsetenv("HOME");
     else
       qputenv("HOME", home);
-    EXPECT_EQ(detail::ConfigHome(), QByteArray(user->pw_dir) + "/.config")
+    EXPECT_EQ(detail::UserFolderPath(detail::UserFolder::config),
+              QByteArray(user->pw_dir) + "/.config")
         << (home ? home : "HOME unset");
+  }
+}
+
+// The home is the user's and is never made, and no folder is made in the root folder, whatever
+// the variables say: as root, HOME=/nonexistent made /nonexistent, XDG_CONFIG_HOME=/ made
+// /Kestavon. The root folder is a folder of the test's own, where root is shut in.
+TEST_F(StoreFolderTest, NeitherAMissingHomeNorTheRootFolderIsMade) {
+  const QByteArray missing = QFile::encodeName(dir_.filePath(QStringLiteral("nonexistent")));
+  qunsetenv("XDG_CONFIG_HOME");
+  qputenv("HOME", missing);
+  Put("Time", "60");
+  EXPECT_FALSE(QFileInfo::exists(QFile::decodeName(missing)));
+  EXPECT_EQ(Get("Time"), QString());
+  if (::geteuid() != 0)
+    GTEST_SKIP() << "needs root to shut itself in a folder of its own";
+  const struct {
+    const char* xdg;
+    const char* home;
+  } cases[] = {
+      {"/", "/home"}, {"//.", "/home"}, {"/home/..", "/home"}, {nullptr, "/"}, {nullptr, nullptr}};
+  for (const auto& c : cases) {
+    const QString jail = dir_.filePath(QStringLiteral("jail"));
+    ASSERT_TRUE(QDir().mkpath(jail + "/home"));
+    const int result = testing::RunInChild([&] {
+      if (::chroot(QFile::encodeName(jail).constData()) != 0 || ::chdir("/") != 0)
+        return 2;
+      c.xdg ? qputenv("XDG_CONFIG_HOME", c.xdg) : qunsetenv("XDG_CONFIG_HOME");
+      c.home ? qputenv("HOME", c.home) : qunsetenv("HOME");
+      Put("Time", "60");
+      return 0;
+    });
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(QDir(jail).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{"home"})
+        << (c.xdg ? c.xdg : "XDG_CONFIG_HOME unset") << ", HOME " << (c.home ? c.home : "unset");
+    EXPECT_TRUE(QDir(jail + "/home").isEmpty());
+    ASSERT_TRUE(QDir(jail).removeRecursively());
   }
 }
 
