@@ -1,8 +1,5 @@
 #pragma once
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
@@ -14,11 +11,9 @@
 #include "persistence/Registry.h"
 #include "persistence/records.h"
 #include "persistence/settings.h"
+#include "tests/support/child_process.h"
 
 namespace twinlark::testing {
-
-// A test's child process gives this when what it needs cannot be had here.
-inline constexpr int kSkipped = 77;
 
 // Every write the game makes: the settings at shut-down, the records table, one value.
 inline void WriteEverything() {
@@ -27,18 +22,6 @@ inline void WriteEverything() {
   Records records(panel);
   records.PutScores();
   PutRegString(HKEY_CURRENT_USER, kKeyPath, "SName0", QString(200, u'n'));
-}
-
-// Runs body in a child process and gives its exit code, or -1 when it did not exit.
-inline int RunInChild(const std::function<int()>& body) {
-  std::fflush(nullptr);
-  const pid_t pid = fork();
-  if (pid == 0)
-    _exit(body());
-  int status = 0;
-  if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status))
-    return -1;
-  return WEXITSTATUS(status);
 }
 
 // What a scene of tests/persistence/store_scene.cpp, played in a process of its own with the
