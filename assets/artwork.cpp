@@ -1,15 +1,11 @@
 #include "assets/artwork.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QIconEngine>
 #include <QImage>
 #include <QPainter>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QString>
 #include <array>
 #include <map>
@@ -17,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "assets/picture_disk_cache.h"
 #include "assets/pictures.h"
 
 namespace twinlark::artwork {
@@ -38,20 +35,9 @@ std::map<qreal, FaceSet>& FaceCache() {
   return cache;
 }
 
-// Where the user's cache keeps a picture at a ratio: by the game's version, so that a new
-// version's pictures are never taken for an old one's. Empty without a version or a cache.
-QString CachedCopyPath(const QString& name, qreal dpr) {
-  const QString version = QCoreApplication::applicationVersion();
-  const QString folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
-  if (version.isEmpty() || folder.isEmpty())
-    return {};
-  return QStringLiteral("%1/pictures-%2/%3@%4x.pixels")
-      .arg(folder, version, name, QString::number(dpr, 'g', 10));
-}
-
-// Rendered, not yet in the cache: the path and the picture.
-std::vector<std::pair<QString, QImage>>& Unstored() {
-  static std::vector<std::pair<QString, QImage>> unstored;
+// Rendered, not yet in the cache.
+std::vector<DrawnCopy>& Unstored() {
+  static std::vector<DrawnCopy> unstored;
   return unstored;
 }
 
@@ -69,15 +55,14 @@ QImage PictureImage(const QString& name, qreal dpr) {
     if (!kept.isNull())
       return kept;
   }
-  const QString cached = copied ? QString() : CachedCopyPath(name, dpr);
-  if (!cached.isEmpty()) {
-    const QImage kept = LoadCachedCopy(cached, *picture, dpr);
+  if (!copied) {
+    const QImage kept = ReadCachedCopy(*picture, dpr);
     if (!kept.isNull())
       return kept;
   }
   QImage drawn = RenderPicture(*picture, dpr);
-  if (!cached.isEmpty() && !drawn.isNull())
-    Unstored().emplace_back(cached, drawn);
+  if (!copied && !drawn.isNull())
+    Unstored().push_back({picture, dpr, drawn});
   return drawn;
 }
 
@@ -208,10 +193,12 @@ bool HasUnstoredCopies() {
 }
 
 void StoreRenderedCopies() {
-  for (const auto& [path, image] : std::exchange(Unstored(), {})) {
-    QDir().mkpath(QFileInfo(path).path());
-    SaveCachedCopy(image, path);
-  }
+  static const bool swept = [] {
+    SweepCachedCopies();
+    return true;
+  }();
+  Q_UNUSED(swept);
+  KeepCachedCopies(std::exchange(Unstored(), {}));
 }
 
 QCursor LinkCursor(qreal dpr) {

@@ -24,7 +24,8 @@ QCursor LinkCursor(qreal dpr);  // pointing hand, hot spot (5, 0)
 
 // Pictures drawn at a ratio without the game's own copies are kept in the user's cache, where
 // the next start reads them instead of drawing them again. They are written when asked, so
-// that no writing holds up what the player waits for.
+// that no writing holds up what the player waits for; the first time a run asks, the cache is
+// swept too (assets/picture_disk_cache.h).
 bool HasUnstoredCopies();
 void StoreRenderedCopies();
 

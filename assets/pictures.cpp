@@ -1,6 +1,5 @@
 #include "assets/pictures.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
@@ -9,7 +8,6 @@
 #include <QSaveFile>
 #include <QSvgRenderer>
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 #include <memory>
 
@@ -244,29 +242,22 @@ bool SavePrerendered(const QImage& premultiplied, const QString& path) {
   return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
 }
 
-// Written beside and renamed over, so that a reader finds the old copy or the new one; not
-// synced to the disk, as the sum turns away what a crash leaves half written.
-bool SaveCachedCopy(const QImage& premultiplied, const QString& path) {
+QByteArray CachedCopyBytes(const QImage& premultiplied) {
   const QImage image = CopyImage(premultiplied);
-  const QByteArray bytes = CopyBytes(image, PixelSum(image));
-  const QString written = path + QStringLiteral(".%1").arg(QCoreApplication::applicationPid());
-  QFile file(written);
-  const bool whole = file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-                     file.write(bytes) == bytes.size() && file.flush();
-  file.close();
-  if (whole &&
-      std::rename(QFile::encodeName(written).constData(), QFile::encodeName(path).constData()) == 0)
-    return true;
-  QFile::remove(written);
-  return false;
+  return CopyBytes(image, PixelSum(image));
 }
 
-QImage LoadCachedCopy(const QString& path, const Picture& picture, qreal dpr) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly))
+qsizetype CachedCopySize(const Picture& picture, qreal dpr) {
+  const QSize device = DeviceSize(picture.logical, dpr);
+  return qsizetype(sizeof(CopyHeader)) +
+         qsizetype(device.width()) * device.height() * kCopyPixelBytes;
+}
+
+QImage CachedCopyImage(QByteArray bytes, const Picture& picture, qreal dpr) {
+  if (bytes.size() != CachedCopySize(picture, dpr))
     return {};
   CopyHeader header{};
-  const QImage image = ImageOfCopy(file.readAll(), dpr, header);
+  const QImage image = ImageOfCopy(std::move(bytes), dpr, header);
   const QImage::Format format =
       picture.backdrop.isValid() ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied;
   const quint64 sum = header.sum[0] | quint64(header.sum[1]) << 32;

@@ -72,10 +72,12 @@ bool SavePrerendered(const QImage& premultiplied, const QString& path);
 QImage LoadPrerendered(const QString& path, qreal dpr);  // null when it cannot be read
 
 // A picture rendered at a ratio without a copy of the game's own is kept in the user's cache
-// in the same form, with a sum of its pixels. It is read back only whole, of the picture's size
-// and kind at that ratio, and summing as it was written: else null, and it is drawn afresh.
-bool SaveCachedCopy(const QImage& premultiplied, const QString& path);
-QImage LoadCachedCopy(const QString& path, const Picture& picture, qreal dpr);
+// in the same form, with a sum of its pixels. It is taken back only whole, of the picture's
+// size and kind at that ratio, and summing as it was written: else null, and it is drawn afresh.
+QByteArray CachedCopyBytes(const QImage& premultiplied);
+QImage CachedCopyImage(QByteArray bytes, const Picture& picture, qreal dpr);
+// The size of a whole cached copy of the picture at the ratio, in bytes.
+qsizetype CachedCopySize(const Picture& picture, qreal dpr);
 
 QString CopyPath(const QString& name, int scale);  // the resource of a picture's own copy
 QString FaceSheetPath(int scale);                  // the resource of the face sheet

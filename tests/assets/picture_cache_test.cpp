@@ -1,16 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
-#include <QCoreApplication>
 #include <QFile>
 #include <QImage>
 #include <QPixmap>
-#include <QStandardPaths>
 #include <QString>
 #include <QTemporaryDir>
 
 #include "assets/artwork.h"
 #include "assets/pictures.h"
+#include "game_cache.h"
 
 namespace twinlark::artwork {
 namespace {
@@ -35,22 +34,21 @@ QByteArray Read(const QString& path) {
 // A copy in the cache comes back as it was drawn, and only as the picture and ratio it was
 // drawn for: an opaque background, a cover with its transparency.
 TEST(CachedCopies, ComeBackOnlyAsThePictureAndRatioDrawn) {
-  QTemporaryDir dir;
-  ASSERT_TRUE(dir.isValid());
   for (const char* name : {"background", "cover1_hover"}) {
     SCOPED_TRACE(name);
     const Picture& picture = *FindPicture(QString::fromLatin1(name));
-    const QString path = dir.filePath(QString::fromLatin1(name));
-    ASSERT_TRUE(SaveCachedCopy(Drawn(name), path));
-    const QImage back = LoadCachedCopy(path, picture, kRatio);
+    const QByteArray bytes = CachedCopyBytes(Drawn(name));
+    EXPECT_EQ(bytes.size(), CachedCopySize(picture, kRatio));
+    const QImage back = CachedCopyImage(bytes, picture, kRatio);
     EXPECT_EQ(back, Drawn(name));
     EXPECT_EQ(back.devicePixelRatio(), kRatio);
-    EXPECT_TRUE(LoadCachedCopy(path, picture, 1.5).isNull()) << "another ratio";
+    EXPECT_TRUE(CachedCopyImage(bytes, picture, 1.5).isNull()) << "another ratio";
   }
   EXPECT_TRUE(
-      LoadCachedCopy(dir.filePath("background"), *FindPicture("cover1_hover"), kRatio).isNull())
+      CachedCopyImage(CachedCopyBytes(Drawn("background")), *FindPicture("cover1_hover"), kRatio)
+          .isNull())
       << "another picture's size";
-  EXPECT_TRUE(LoadCachedCopy(dir.filePath("missing"), *FindPicture("background"), kRatio).isNull());
+  EXPECT_TRUE(CachedCopyImage({}, *FindPicture("background"), kRatio).isNull());
 }
 
 // Whatever changed the file after it was written, a pixel or the sum, or a copy without a sum,
@@ -59,9 +57,7 @@ TEST(CachedCopies, ThatChangedReadAsNothing) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   const Picture& cover = *FindPicture("cover0_normal");
-  const QString good = dir.filePath("good");
-  ASSERT_TRUE(SaveCachedCopy(Drawn("cover0_normal"), good));
-  const QByteArray whole = Read(good);
+  const QByteArray whole = CachedCopyBytes(Drawn("cover0_normal"));
   const QString plain = dir.filePath("plain");
   ASSERT_TRUE(SavePrerendered(Drawn("cover0_normal"), plain));
   QByteArray pixel = whole;
@@ -79,9 +75,7 @@ TEST(CachedCopies, ThatChangedReadAsNothing) {
   };
   for (const auto& [what, bytes] : changed) {
     SCOPED_TRACE(what);
-    const QString path = dir.filePath("changed");
-    Write(path, bytes);
-    EXPECT_TRUE(LoadCachedCopy(path, cover, kRatio).isNull());
+    EXPECT_TRUE(CachedCopyImage(bytes, cover, kRatio).isNull());
   }
 }
 
@@ -89,14 +83,8 @@ TEST(CachedCopies, ThatChangedReadAsNothing) {
 // writes what it drew only when asked, under its version; a copy that does not check is drawn
 // again.
 TEST(CachedCopies, AreReadByTheGameUnderItsVersion) {
-  QTemporaryDir dir;
-  ASSERT_TRUE(dir.isValid());
-  const QByteArray savedCache = qgetenv("XDG_CACHE_HOME");
-  const QString savedVersion = QCoreApplication::applicationVersion();
-  qputenv("XDG_CACHE_HOME", QFile::encodeName(dir.path()));
-  QCoreApplication::setApplicationVersion(QStringLiteral("9.8.7"));
-  const QString path = QStandardPaths::writableLocation(QStandardPaths::CacheLocation) +
-                       QStringLiteral("/pictures-9.8.7/background@1.25x.pixels");
+  const testing::GameCache cache;
+  const QString path = cache.CopyPath("background");
 
   const QImage drawn = Drawn("background");
   EXPECT_EQ(Background(kRatio).toImage(), drawn);
@@ -104,12 +92,12 @@ TEST(CachedCopies, AreReadByTheGameUnderItsVersion) {
   ASSERT_TRUE(HasUnstoredCopies());
   StoreRenderedCopies();
   EXPECT_FALSE(HasUnstoredCopies());
-  EXPECT_EQ(LoadCachedCopy(path, *FindPicture("background"), kRatio), drawn);
+  EXPECT_EQ(CachedCopyImage(Read(path), *FindPicture("background"), kRatio), drawn);
 
   QImage planted(drawn.size(), drawn.format());
   planted.fill(Qt::darkCyan);
   planted.setDevicePixelRatio(kRatio);
-  ASSERT_TRUE(SaveCachedCopy(planted, path));
+  Write(path, CachedCopyBytes(planted));
   EXPECT_EQ(Background(kRatio).toImage(), planted) << "the cache's copy is read";
   EXPECT_FALSE(HasUnstoredCopies());
   QByteArray bytes = Read(path);
@@ -118,12 +106,7 @@ TEST(CachedCopies, AreReadByTheGameUnderItsVersion) {
   EXPECT_EQ(Background(kRatio).toImage(), drawn) << "a changed copy is drawn again";
   EXPECT_TRUE(HasUnstoredCopies());
   StoreRenderedCopies();
-
-  QCoreApplication::setApplicationVersion(savedVersion);
-  if (savedCache.isEmpty())
-    qunsetenv("XDG_CACHE_HOME");
-  else
-    qputenv("XDG_CACHE_HOME", savedCache);
+  EXPECT_EQ(CachedCopyImage(Read(path), *FindPicture("background"), kRatio), drawn);
 }
 
 }  // namespace
