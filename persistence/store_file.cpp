@@ -14,6 +14,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "persistence/conf_form.h"
 #include "persistence/conf_format.h"
 #include "persistence/replace_file.h"
 #include "persistence/store_backend.h"
@@ -115,7 +116,7 @@ std::optional<conf::Values> ReadStoreFile(const StorePlace& place) {
   const std::optional<QByteArray> bytes = ReadWhole(fd.get());
   if (batch != nullptr)
     batch->reset();
-  if (!bytes)
+  if (!bytes || !conf::UnreadableForm(*bytes).isEmpty())
     return std::nullopt;
   conf::Values values = conf::ReadValues(*bytes);
   // Kept only when nothing changed the file while it was read.
@@ -125,9 +126,10 @@ std::optional<conf::Values> ReadStoreFile(const StorePlace& place) {
   return values;
 }
 
-// The old file, read to be rewritten: only a plain file of the running user's own. Empty
-// bytes, and mode 0 when there is none.
-std::optional<QByteArray> ReadForRewrite(const StorePlace& place, mode_t& mode, QString& problem) {
+// The old file, read to be rewritten: only a plain file of the running user's own, in a form
+// the game reads. Empty bytes, mode 0 and one name when there is none.
+std::optional<QByteArray> ReadForRewrite(const StorePlace& place, mode_t& mode, nlink_t& names,
+                                         QString& problem) {
   const UniqueFd fd = OpenStoreFile(place);
   if (!fd.valid()) {
     if (errno == ENOENT)
@@ -146,9 +148,17 @@ std::optional<QByteArray> ReadForRewrite(const StorePlace& place, mode_t& mode, 
   if (!problem.isEmpty())
     return std::nullopt;
   mode = info.st_mode & 07777;
+  names = info.st_nlink;
   std::optional<QByteArray> bytes = ReadWhole(fd.get());
-  if (!bytes)
+  if (!bytes) {
     problem = QStringLiteral("it cannot be read whole");
+    return std::nullopt;
+  }
+  problem = conf::UnreadableForm(*bytes);
+  if (!problem.isEmpty()) {
+    problem += QStringLiteral("; it is left as it is");
+    return std::nullopt;
+  }
   return bytes;
 }
 
@@ -200,8 +210,9 @@ StoreWrite UpdateStoreValues(const QString& keyPath, const QStringList& valueNam
     return fail(QStringLiteral("its lock file: ") + ErrorText(lock.error()));
   RemoveStoreLeftovers(place.folder(), place.name());
   mode_t mode = 0;
+  nlink_t names = 1;
   QString problem;
-  const std::optional<QByteArray> old = ReadForRewrite(place, mode, problem);
+  const std::optional<QByteArray> old = ReadForRewrite(place, mode, names, problem);
   if (!old)
     return fail(problem);
   const conf::Values oldValues = conf::ReadValues(*old);
@@ -220,7 +231,13 @@ StoreWrite UpdateStoreValues(const QString& keyPath, const QStringList& valueNam
   if (written.size() > kMaxStoreFileBytes)
     return fail(QStringLiteral("the new values would make it larger than 1 MB"));
   problem = ReplaceFile(place.folder(), place.name(), written, mode, true);
-  return problem.isEmpty() ? StoreWrite::done : fail(problem);
+  if (!problem.isEmpty())
+    return fail(problem);
+  // The rename that keeps a write whole gives the name a file of its own; another name of the
+  // old file, a hard link into a dotfiles folder say, keeps what it held.
+  if (names > 1)
+    NoteHardLinkSplit(place.path(), names);
+  return StoreWrite::done;
 }
 
 }  // namespace twinlark::detail

@@ -13,4 +13,11 @@ void NoteWriteFailure(const QByteArray& path, const QString& reason) {
                path.constData(), reason.toLocal8Bit().constData());
 }
 
+void NoteHardLinkSplit(const QByteArray& path, unsigned long names) {
+  std::fprintf(stderr,
+               "twinlark: %s had %lu names (hard links); it is now a file of its own, and the "
+               "other names keep the settings and records as they were\n",
+               path.constData(), names);
+}
+
 }  // namespace twinlark::detail

@@ -10,4 +10,8 @@ namespace twinlark::detail {
 // store and every later write would say the same.
 void NoteWriteFailure(const QByteArray& path, const QString& reason);
 
+// Says on stderr that the store, a file of several names (hard links), now has one of its own
+// at path after a write, the others keeping the old contents.
+void NoteHardLinkSplit(const QByteArray& path, unsigned long names);
+
 }  // namespace twinlark::detail

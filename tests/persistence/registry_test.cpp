@@ -1,8 +1,10 @@
 #include "persistence/Registry.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 
 #include "child_writes.h"
@@ -269,6 +271,64 @@ TEST_F(RegistryTest, OwnWriteNeverPushesTheFilePastOneMegabyte) {
   EXPECT_TRUE(run.lines[0].contains("larger than 1 MB")) << run.lines[0].toStdString();
   Put("Time", "60");
   EXPECT_EQ(Get("Time"), "60") << "a write that fits is made";
+}
+
+// Stores a user may take for the game's but that the game does not read: they read as
+// unreadable and are left as they are, the first start's seeding saying so in its line, where
+// the old game read them as empty and seeded its rows over them (after two byte order marks,
+// row 0 became "Тим Верес").
+TEST_F(RegistryTest, StoresInAFormTheGameDoesNotReadAreLeftAsTheyAre) {
+  const QString text = QStringLiteral("SName0=Ада\nSScore0=100\nTime=60\n");
+  QByteArray utf16le("\xFF\xFE");
+  QByteArray utf16be("\xFE\xFF");
+  for (const QChar c : text) {
+    utf16le += char(c.unicode() & 0xFF);
+    utf16le += char(c.unicode() >> 8);
+    utf16be += char(c.unicode() >> 8);
+    utf16be += char(c.unicode() & 0xFF);
+  }
+  const struct {
+    const char* what;
+    QByteArray file;
+  } cases[] = {
+      {"UTF-16, little-endian", utf16le},
+      {"UTF-16, big-endian", utf16be},
+      {"UTF-16 without its byte order mark", utf16le.sliced(2)},
+      {"lines ending in carriage returns alone", text.toUtf8().replace('\n', '\r')},
+      {"two byte order marks", "\xEF\xBB\xBF\xEF\xBB\xBF" + text.toUtf8()},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    setStoreBytes(c.file);
+    const testing::SceneRun run = testing::RunScene(QStringLiteral("start"), configHome());
+    EXPECT_EQ(run.code, 0);
+    EXPECT_TRUE(storeBytes() == c.file) << "rewritten";
+    EXPECT_EQ(Get("Time"), QString());
+    ASSERT_EQ(run.lines.size(), 1) << run.lines.join(u'\n').toStdString();
+    EXPECT_TRUE(run.lines[0].contains(storePath())) << run.lines[0].toStdString();
+    EXPECT_TRUE(run.lines[0].contains("left as it is")) << run.lines[0].toStdString();
+  }
+}
+
+// A store hard-linked into a dotfiles folder: the write that happens whole renames a new file
+// over the name, which then has a file of its own; one line says so, where the old game split
+// it unsaid. The other name keeps the old contents.
+TEST_F(RegistryTest, HardLinkedStoreIsSplitByItsWriteWithALine) {
+  const QByteArray old = "# my dotfiles\nTime=60\n";
+  setStoreBytes(old);
+  const QString dotfile = dir_.filePath(QStringLiteral("twinlark.conf"));
+  ASSERT_TRUE(::link(QFile::encodeName(storePath()).constData(),
+                     QFile::encodeName(dotfile).constData()) == 0);
+  const testing::SceneRun run = testing::RunScene(QStringLiteral("start"), configHome());
+  EXPECT_EQ(run.code, 0);
+  EXPECT_EQ(Get("SName0"), QStringLiteral("Тим Верес")) << "the first start's rows are stored";
+  EXPECT_EQ(Get("Time"), "60");
+  QFile other(dotfile);
+  ASSERT_TRUE(other.open(QIODevice::ReadOnly));
+  EXPECT_EQ(other.readAll(), old);
+  ASSERT_EQ(run.lines.size(), 1) << run.lines.join(u'\n').toStdString();
+  EXPECT_TRUE(run.lines[0].contains(storePath() + " had 2 names (hard links)"))
+      << run.lines[0].toStdString();
 }
 
 TEST_F(RegistryTest, BatchWritesAllValues) {
