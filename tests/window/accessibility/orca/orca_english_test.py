@@ -1,8 +1,8 @@
 """The game under an English desktop, played by keys under the real Orca with an English
-voice, checked on what Orca speaks: the first panel and its link, a deal, two cells opened and
-closed again, a new deal, the options' styles and minutes box. Every utterance is English and
-spoken with the English voice: not one Cyrillic letter is heard. The Russian run, the whole
-game by ear, is orca_game_test.py.
+voice, checked on what Orca speaks: the first panel and its link, a deal, the status-bar
+command, two cells opened and closed again, a new deal, the options' styles and minutes box.
+Every utterance is English and spoken with the English voice: not one Cyrillic letter is
+heard. The Russian run, the whole game by ear, is orca_game_test.py.
 
     /usr/bin/python3 orca_english_test.py GAME
 """
@@ -32,6 +32,12 @@ def play(orca):
     one_key(orca, "Tab", r"^Play push button", 10)
 
     one_key(orca, "space", r"^The game has begun\. Row 1, cell 1, covered\.$", 30)
+    # Orca's status-bar command (Orca+KP_Enter twice), once the clock has ticked: the counted
+    # sentences in their English forms.
+    orca.settle(1.5)
+    orca.mark()
+    orca.key("Insert+KP_Enter", "Insert+KP_Enter")
+    orca.wait_spoken(r"^\d+ seconds? gone\. 0 pairs of 28 found\. statusbar\.$", 10)
     first, _ = opened(orca, 1)
     one_key(orca, "Right", r"^Row 1, cell 2, covered\.$", 10)
     second, found = opened(orca, 2)
