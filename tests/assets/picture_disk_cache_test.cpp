@@ -267,7 +267,8 @@ const Scene kScenes[] = {
 class ForeignCacheTest : public ::testing::TestWithParam<std::tuple<Scene, bool>> {};
 
 TEST_P(ForeignCacheTest, WritesFollowsAndMakesOnlyTheRunningUsersOwn) {
-  const auto& [c, asRoot] = GetParam();
+  const Scene& c = std::get<0>(GetParam());
+  const bool asRoot = std::get<1>(GetParam());
   const bool root = ::geteuid() == 0;
   if (!root && (c.foreign || !asRoot))
     GTEST_SKIP() << "needs root to make another user's files";
