@@ -159,6 +159,7 @@
     </message>
     <message>
         <source>O Kestavon Twinlark</source>
+        <extracomment>&quot;About Kestavon Twinlark&quot;, its first letter a Latin O; one line of the heading.</extracomment>
         <translation>About Twinlark</translation>
     </message>
     <message>
@@ -275,6 +276,7 @@
     </message>
     <message numerus="yes">
         <source>минут</source>
+        <extracomment>The unit after the minutes box&apos;s digit, which counts it.</extracomment>
         <translation>
             <numerusform>minute</numerusform>
             <numerusform>minutes</numerusform>
@@ -286,10 +288,12 @@
     </message>
     <message>
         <source>Я</source>
+        <extracomment>The winner&apos;s name until one is typed: &quot;I&quot;, &quot;me&quot;.</extracomment>
         <translation>Me</translation>
     </message>
     <message>
         <source>Примите поздравления! Вы прошли игру, открыли все ячейки!<byte value="xd"/>Ваше время: %1!</source>
+        <extracomment>The carriage return starts the second line; %1 is the time in seconds, without a unit.</extracomment>
         <translation>Congratulations! You have finished the game and opened every cell!<byte value="xd"/>Your time: %1!</translation>
     </message>
     <message>
@@ -334,6 +338,7 @@
     </message>
     <message>
         <source>%1, пара найдена, ряд %2, клетка %3</source>
+        <extracomment>An open cell: %1 the picture&apos;s name, %2 the row, %3 the cell in the row.</extracomment>
         <translation>%1, pair found, row %2, cell %3</translation>
     </message>
     <message>
@@ -386,6 +391,7 @@
     </message>
     <message>
         <source>%1, %2, %3, новый рекорд</source>
+        <extracomment>A row of the records: %1 the rank, %2 the name, %3 the seconds.</extracomment>
         <translation>%1, %2, %3, new record</translation>
     </message>
     <message>

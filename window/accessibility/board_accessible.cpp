@@ -41,6 +41,7 @@ QString CellName(int16_t cell, const CellLook& look) {
     return QCoreApplication::translate("Reader", "Ряд %1, клетка %2, закрыта").arg(row).arg(column);
   if (!look.open)
     return QCoreApplication::translate("Reader", "Ряд %1, клетка %2, пусто").arg(row).arg(column);
+  //: An open cell: %1 the picture's name, %2 the row, %3 the cell in the row.
   const QString sentence =
       look.matched ? QCoreApplication::translate("Reader", "%1, пара найдена, ряд %2, клетка %3")
                    : QCoreApplication::translate("Reader", "%1, ряд %2, клетка %3");

@@ -74,6 +74,7 @@ QString PairsSentence(int found, int pairs) {
 }
 
 QString RecordRowSentence(int rank, const QString& name, const QString& seconds, bool isNew) {
+  //: A row of the records: %1 the rank, %2 the name, %3 the seconds.
   if (isNew)
     return QCoreApplication::translate("Reader", "%1, %2, %3, новый рекорд")
         .arg(rank)

@@ -20,8 +20,11 @@ struct Cycle {
   std::size_t loopTo;
 };
 
+// In every language each text of a heading's cycles differs from the others, or a cycle is cut
+// short there, and fits the heading's one line.
 constexpr const char* kAboutCycle[] = {
     QT_TRANSLATE_NOOP("Panels", "Kestavon Twinlark"),
+    //: "About Kestavon Twinlark", its first letter a Latin O; one line of the heading.
     QT_TRANSLATE_NOOP("Panels", "O Kestavon Twinlark"),
     QT_TRANSLATE_NOOP("Panels", "Добро пожаловать!!!"),
     QT_TRANSLATE_NOOP("Panels", "Здрасте..."),

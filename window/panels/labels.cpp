@@ -139,6 +139,7 @@ void ApplyLook(GameLabel& label, Look look) {
 
 QString MinutesCaption(int16_t timeLimit) {
   const int minutes = timeLimit / 60 + (timeLimit % 60 > 0 ? 1 : 0);
+  //: The unit after the minutes box's digit, which counts it.
   return QCoreApplication::translate("Panels", "минут", nullptr, minutes);
 }
 

@@ -29,6 +29,7 @@ NameBox::NameBox(QWidget* parent) : QLineEdit(parent) {
   field.setColor(QPalette::Base, Qt::transparent);
   setPalette(field);
   setTextMargins(kBorder + kPadding, kBorder, kBorder + kPadding, kBorder);
+  //: The winner's name until one is typed: "I", "me".
   setText(QCoreApplication::translate("Panels", "Я"));
   connect(this, &QLineEdit::textChanged, this, &NameBox::DropBrokenHalf);
 }

@@ -32,6 +32,7 @@ ResultPanel::ResultPanel(Panel& box, GameLabel& heading, GameLabel& message, Gam
 }
 
 QString ResultPanel::WonMessage(int16_t elapsed) {
+  //: The carriage return starts the second line; %1 is the time in seconds, without a unit.
   return QCoreApplication::translate("Panels",
                                      "Примите поздравления! Вы прошли игру, открыли все ячейки!\r"
                                      "Ваше время: %1!")
