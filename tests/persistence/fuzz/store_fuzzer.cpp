@@ -1,6 +1,6 @@
 // Start-up and shut-down of the store over whatever bytes a user or another program left in
 // the file: the reads must never crash or hang, and what PutScores writes must read back,
-// unless the store's size cap keeps the file as it was.
+// unless the store's size cap, or a form the game does not read, keeps the file as it was.
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -13,6 +13,7 @@
 
 #include "../fake_records_panel.h"
 #include "persistence/Registry.h"
+#include "persistence/conf_form.h"
 #include "persistence/conf_format.h"
 #include "persistence/records.h"
 #include "persistence/settings.h"
@@ -95,6 +96,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                   scores[r] == twinlark::DefaultRecords()[r].score,
               "a row was read from a file above the size cap");
     }
+    return 0;
+  }
+  if (!twinlark::conf::UnreadableForm(input).isEmpty()) {
+    // UTF-16, carriage returns alone or two byte order marks: read as unreadable, left alone.
+    Require(after == input, "a file in a form the game does not read was rewritten");
+    Require(timeLimit == 0 && cellShell == 0, "a setting was read from a file it does not read");
     return 0;
   }
   // A write that would take the file past the cap may be refused, the file left as it was.
