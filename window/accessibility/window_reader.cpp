@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -82,6 +83,8 @@ void WindowReader::DescribeElements() {
   }
 
   QLineEdit* minutes = options.op_ttime();
+  for (QLineEdit* box : {minutes, static_cast<QLineEdit*>(parts_.result.nameBox())})
+    box->installEventFilter(this);
   // No label relation: the reader would take the first label's words for the name, without
   // the unit.
   minutes->setAccessibleName(
@@ -108,7 +111,12 @@ void WindowReader::DescribePanels() {
     Described panel;
     panel.role = QAccessible::Dialog;
     const GameLabel* heading = parts_.labels[kHeadings[k]];
-    panel.name = [heading] { return GameLabel::ShownText(heading->text()); };
+    // A heading that reads as the window's title, which the reader has just said, is not said
+    // again as the panel's name.
+    panel.name = [heading] {
+      const QString shown = GameLabel::ShownText(heading->text());
+      return shown == heading->window()->windowTitle() ? QString() : shown;
+    };
     panel.leaf = false;
     panel.childless = [this, k] { return parts_.panels.beneathAnother(k); };
     Describe(&parts_.panels.panel(k), std::move(panel));
@@ -288,7 +296,25 @@ void WindowReader::TellRecords() {
     SendNameChanged(item);
 }
 
+// A text box reached by Tab selects all its text, which a reader tells as it takes the focus
+// and again as the selection goes when it leaves: with a reader, the box takes the focus as a
+// click gives it, its text whole, the cursor at its end.
+bool WindowReader::TakesFocusQuietly(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::FocusIn || !QAccessible::isActive())
+    return false;
+  const Qt::FocusReason reason = static_cast<const QFocusEvent&>(*event).reason();
+  if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason &&
+      reason != Qt::ShortcutFocusReason)
+    return false;
+  QFocusEvent quiet(QEvent::FocusIn, Qt::OtherFocusReason);
+  QCoreApplication::sendEvent(watched, &quiet);
+  static_cast<QLineEdit*>(watched)->end(false);
+  return true;
+}
+
 bool WindowReader::eventFilter(QObject* watched, QEvent* event) {
+  if (qobject_cast<QLineEdit*>(watched) != nullptr)
+    return TakesFocusQuietly(watched, event);
   if (watched == &RecordsClose() && event->type() == QEvent::KeyPress && QAccessible::isActive()) {
     const auto& key = static_cast<const QKeyEvent&>(*event);
     if (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab)

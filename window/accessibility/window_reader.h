@@ -73,6 +73,7 @@ class WindowReader : public QObject {
   void DescribeRecords();
   void DescribeLabels();
   xpcmdbutton& RecordsClose() const;
+  bool TakesFocusQuietly(QObject* watched, QEvent* event);
   bool WalkRows(int key);
   bool TabRows();
   void FocusReader(QWidget* widget);

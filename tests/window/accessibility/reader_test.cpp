@@ -1,5 +1,6 @@
 #include <QAccessible>
 #include <QApplication>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <algorithm>
 #include <utility>
@@ -235,6 +236,57 @@ TEST_F(ReaderTest, TabAndTheArrowsReachTheRecordsRows) {
   EXPECT_TRUE(close.hasFocus());
   QTest::keyClick(&close, Qt::Key_Space);
   EXPECT_FALSE(Shown("records_box"));
+}
+
+// With a reader, Tab into a text box selects nothing, so that the reader says its name and its
+// text once and no "selected" as it enters or leaves; without one, Tab selects the text as
+// ever.
+TEST_F(ReaderTest, TextBoxesTakeTheFocusWithoutSelectingForAReader) {
+  MainWindow& w = OpenActive();
+  DealFromAbout();
+  WinGame();
+  auto& name = Find<QLineEdit>(QStringLiteral("thename"));
+  QWidget& records = Find(QStringLiteral("btn_rec"));
+  ASSERT_TRUE(records.hasFocus());
+  reader_->Take();
+  QTest::keyClick(&records, Qt::Key_Backtab, Qt::ShiftModifier);
+  ASSERT_TRUE(name.hasFocus());
+  EXPECT_FALSE(name.hasSelectedText());
+  EXPECT_EQ(name.cursorPosition(), name.text().size());
+  QTest::keyClick(&name, Qt::Key_Tab);
+  ASSERT_TRUE(records.hasFocus());
+  const std::vector<HeardEvent> heard = reader_->Take();
+  EXPECT_EQ(Count(heard, QAccessible::TextSelectionChanged, QString()), 0);
+  EXPECT_EQ(Count(heard, QAccessible::Focus, QStringLiteral("thename")), 1);
+
+  Click(QStringLiteral("btn_cls_1"));
+  RunSweep("starting");
+  w.OptionsClick();
+  auto& minutes = Find<QLineEdit>(QStringLiteral("op_ttime"));
+  QWidget& close = Find(QStringLiteral("btn_cls_2"));
+  reader_->Take();
+  QTest::keyClick(&close, Qt::Key_Backtab, Qt::ShiftModifier);
+  ASSERT_TRUE(minutes.hasFocus());
+  EXPECT_FALSE(minutes.hasSelectedText());
+  QTest::keyClick(&minutes, Qt::Key_Tab);
+  EXPECT_EQ(Count(reader_->Take(), QAccessible::TextSelectionChanged, QString()), 0);
+
+  // No reader: Tab selects the box's text, as for every player before.
+  reader_.reset();
+  QTest::keyClick(&close, Qt::Key_Backtab, Qt::ShiftModifier);
+  ASSERT_TRUE(minutes.hasFocus());
+  EXPECT_EQ(minutes.selectedText(), minutes.text());
+}
+
+// At start the reader says the window's title; the about panel, whose heading reads the same,
+// is not named again, until its heading cycles to another text.
+TEST_F(ReaderTest, TheTitleIsSaidOnceAtStart) {
+  MainWindow& w = OpenActive();
+  QAccessibleInterface* about = Of(QStringLiteral("about_box"));
+  ASSERT_EQ(w.windowTitle(), Text(QStringLiteral("lbl_0")));
+  EXPECT_EQ(about->text(QAccessible::Name), "");
+  Click(QStringLiteral("lbl_0"));
+  EXPECT_EQ(about->text(QAccessible::Name), Text(QStringLiteral("lbl_0")));
 }
 
 TEST(ReaderTexts, SignsAReaderSpellsAreDroppedOrReplaced) {

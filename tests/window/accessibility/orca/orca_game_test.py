@@ -144,6 +144,9 @@ def dealt(orca, key, cursor):
 def play(orca):
     orca.wait_spoken(r"^Играть нажимаемая кнопка", 30)
     orca.settle(0.5)
+    start = orca.spoken(since_mark=False)
+    check(sum(line.count("Kestavon Twinlark") for line in start) == 1,
+          "the title is said once at start: %r" % start)
     check(not any("больше" in line for line in orca.spoken(since_mark=False)),
           "\"Играть\" is said without \"больше\"")
 
@@ -192,11 +195,21 @@ def play(orca):
     orca.wait_spoken(r"^Рекорды нажимаемая кнопка", 10)
 
     # A name, then the records.
+    # The box says its name once, then its text, and nothing of a selection as it is entered or
+    # left.
     one_key(orca, "shift+Tab", r"Введите Ваше имя", 10)
+    orca.settle(0.5)
+    entered = orca.spoken()
+    check(sum("Введите Ваше имя" in line for line in entered) == 1 and
+          not any("выделен" in line for line in entered),
+          "the name box is entered quietly: %r" % entered)
     orca.key("ctrl+a")
     orca.type("Тим")
     orca.settle(0.5)
     one_key(orca, "Tab", r"^Рекорды нажимаемая кнопка", 10)
+    orca.settle(0.5)
+    check(not any("не выделен" in line for line in orca.spoken()),
+          "the name box is left quietly: %r" % orca.spoken())
     # The records read themselves as they open, the new row among them.
     heard = one_key(orca, "space", r"^Лучшие из лучших диалог (1, .*10, [^.]*, \d+\.)$", 10)
     check(re.search(r"\d+, Тим, \d+, новый рекорд\. ", heard.group(1) + " ") is not None,
