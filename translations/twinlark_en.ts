@@ -300,6 +300,10 @@
         <source>К сожалению, вам не удалось уложиться в заданное время!<byte value="xd"/>Вы можете убрать лимит времени в меню Опции, либо постараться работать быстрее, лучше запоминая рисунки.</source>
         <translation>Sorry, you did not make it within the time limit!<byte value="xd"/>You can remove the limit in the Options menu, or try to play faster, remembering the pictures better.</translation>
     </message>
+    <message>
+        <source>Не удалось открыть сайт: браузер не найден.</source>
+        <translation>Could not open the web page: no browser found.</translation>
+    </message>
 </context>
 <context>
     <name>Reader</name>

@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QTimer>
+#include <QToolTip>
 #include <algorithm>
 #include <cstdlib>
 #include <utility>
@@ -100,10 +101,10 @@ MainWindow::MainWindow(TimerFactory& timers, std::function<void()> endProcess,
 
   keys_ = std::make_unique<WindowKeys>(
       *this, *board_, game_.state().cellShell, *panels_, *options_, *result_, *labels_[kLinkLabel],
-      [this] { link_->Open(); }, *NewG_);
+      [this] { OpenLink(); }, *NewG_);
   reader_ = std::make_unique<WindowReader>(ReaderParts{
       *board_, *faces_, keys_->boardKeys(), game_.state(), *panels_, labels_, *options_, *result_,
-      *recordsBox_, *status_, [this] { return blinking_->Enabled(); }, [this] { link_->Open(); }});
+      *recordsBox_, *status_, [this] { return blinking_->Enabled(); }, [this] { OpenLink(); }});
   connect(panels_, &PanelStack::Changed, this, &MainWindow::PanelsChanged);
   PanelsChanged();
 
@@ -271,7 +272,24 @@ void MainWindow::BuildPanelContent(UrlOpener openLink) {
   link_ = std::make_unique<LinkOpener>(*labels_[kLinkLabel], std::move(openLink));
   std::array<QLabel*, kLabels> labels{};
   std::copy(labels_.begin(), labels_.end(), labels.begin());
-  labelClicks_ = std::make_unique<PanelLabels>(labels, [this] { link_->Open(); });
+  labelClicks_ = std::make_unique<PanelLabels>(labels, [this] { OpenLink(); });
+}
+
+// A link that no browser took says so beneath it, as its tool tip, until a browser takes it;
+// and to a reader on the link.
+void MainWindow::OpenLink() {
+  GameLabel* link = labels_[kLinkLabel];
+  if (link_->Open()) {
+    link->setToolTip({});
+    return;
+  }
+  link->setToolTip(LinkFailedText());
+  // After the click's own events, which hide a tip shown during them.
+  QTimer::singleShot(0, link, [link] {
+    QToolTip::showText(link->mapToGlobal(QPoint(0, link->height())), link->toolTip(), link);
+  });
+  if (reader_)
+    reader_->LinkFailed(LinkFailedText());
 }
 
 // The start-up, in its order, before the window is first shown.

@@ -120,6 +120,7 @@ class MainWindow final : public QMainWindow,
   void RenderUnseenPictures(bool force = false);
   void RatioChanged(qreal ratio);
   void BuildPanelContent(UrlOpener openLink);
+  void OpenLink();
   void Load();
   void AfterFirstFrame();
   void PanelsChanged();

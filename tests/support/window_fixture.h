@@ -46,7 +46,11 @@ class WindowTest : public ::testing::Test {
  public:
   MainWindow& Open() {
     window_ = std::make_unique<MainWindow>(
-        timers_, [this] { ++processEnds_; }, [this](const QUrl& url) { opened_.push_back(url); });
+        timers_, [this] { ++processEnds_; },
+        [this](const QUrl& url) {
+          opened_.push_back(url);
+          return browserFound_;
+        });
     window_->show();
     if (!WaitForFirstFrame(*window_))
       ADD_FAILURE() << "the window drew no first frame";
@@ -139,6 +143,7 @@ class WindowTest : public ::testing::Test {
   FakeTimers timers_;
   int processEnds_ = 0;
   std::vector<QUrl> opened_;  // what the link handed to the browser
+  bool browserFound_ = true;  // whether a browser took it
 
  private:
   QTemporaryDir dir_;

@@ -40,7 +40,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   twinlark::testing::FakeTimers timers;
   twinlark::MainWindow window(
-      timers, [] { std::_Exit(3); }, [](const QUrl&) {});
+      timers, [] { std::_Exit(3); }, [](const QUrl&) { return true; });
   window.show();
   QTextStream in(stdin);
   QTextStream out(stdout);

@@ -74,7 +74,7 @@ TEST_F(StartTest, FirstStartSeedsTheDefaultRecords) {
 TEST_F(StartTest, FirstStartStoresItsTableAfterTheFirstFrame) {
   {
     MainWindow w(
-        timers_, [] {}, [](const QUrl&) {});
+        timers_, [] {}, [](const QUrl&) { return true; });
     EXPECT_EQ(Stored("SName0"), "");
     EXPECT_TRUE(w.windowIcon().isNull());
     w.show();
@@ -89,7 +89,7 @@ TEST_F(StartTest, FirstStartStoresItsTableAfterTheFirstFrame) {
   Store("SName0", QString());
   {
     MainWindow gone(
-        timers_, [] {}, [](const QUrl&) {});
+        timers_, [] {}, [](const QUrl&) { return true; });
     gone.show();
   }
   ASSERT_TRUE(ProcessUntilIdle());
@@ -101,7 +101,7 @@ TEST_F(StartTest, FirstStartStoresItsTableAfterTheFirstFrame) {
 TEST_F(StartTest, CoversAskedForBeforeTheFirstFrameHaveTheirPictures) {
   for (const bool deal : {true, false}) {
     MainWindow w(
-        timers_, [] {}, [](const QUrl&) {});
+        timers_, [] {}, [](const QUrl&) { return true; });
     deal ? w.NewGClick() : w.OptionsClick();
     const qreal ratio = w.pictureRatio();
     if (deal) {

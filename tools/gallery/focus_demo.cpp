@@ -82,7 +82,7 @@ int main(int argc, char** argv) {
 
   twinlark::testing::FakeTimers timers;
   MainWindow window(
-      timers, [] {}, [](const QUrl&) {});
+      timers, [] {}, [](const QUrl&) { return true; });
   window.show();
   QApplication::setActiveWindow(&window);
   std::vector<QImage> panels{Shot(window)};

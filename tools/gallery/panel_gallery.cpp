@@ -127,7 +127,7 @@ bool DrawScenes(const QString& out) {
 
   twinlark::testing::FakeTimers timers;
   MainWindow window(
-      timers, [] {}, [](const QUrl&) {});
+      timers, [] {}, [](const QUrl&) { return true; });
   window.show();
   QApplication::setActiveWindow(&window);
 

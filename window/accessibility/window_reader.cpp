@@ -196,6 +196,13 @@ void WindowReader::StatusChanged() {
     boardAccess_->Tell(TimeSentence(left, true));
 }
 
+void WindowReader::LinkFailed(const QString& text) {
+  GameLabel* link = parts_.labels[kLinkLabel];
+  link->setAccessibleDescription(text);
+  if (link->hasFocus())
+    FocusReader(link);
+}
+
 xpcmdbutton& WindowReader::RecordsClose() const {
   return *parts_.panels.panel(kRecordsBox).closeButton();
 }

@@ -57,6 +57,8 @@ class WindowReader : public QObject {
   void PanelsChanged();
   // The clock's text has changed.
   void StatusChanged();
+  // No browser took the about panel's link: told on the link, which a reader on it hears.
+  void LinkFailed(const QString& text);
   // The status bar's words: "Прошло 39 секунд. Найдено 12 пар из 28."
   QString StatusText() const;
   BoardAccessibility& boardAccess() const { return *boardAccess_; }

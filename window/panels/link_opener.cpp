@@ -1,5 +1,6 @@
 #include "window/panels/link_opener.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QLabel>
 #include <utility>
@@ -14,14 +15,18 @@ QUrl LinkUrl(const QString& caption) {
 }
 
 UrlOpener DesktopOpener() {
-  return [](const QUrl& url) { QDesktopServices::openUrl(url); };
+  return [](const QUrl& url) { return QDesktopServices::openUrl(url); };
 }
 
 LinkOpener::LinkOpener(const QLabel& link, UrlOpener opener)
     : link_(link), opener_(std::move(opener)) {}
 
-void LinkOpener::Open() const {
-  opener_(LinkUrl(link_.text()));
+QString LinkFailedText() {
+  return QCoreApplication::translate("Panels", "Не удалось открыть сайт: браузер не найден.");
+}
+
+bool LinkOpener::Open() const {
+  return opener_(LinkUrl(link_.text()));
 }
 
 }  // namespace twinlark

@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QToolTip>
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -287,6 +288,41 @@ TEST_F(ReaderTest, TheTitleIsSaidOnceAtStart) {
   EXPECT_EQ(about->text(QAccessible::Name), "");
   Click(QStringLiteral("lbl_0"));
   EXPECT_EQ(about->text(QAccessible::Name), Text(QStringLiteral("lbl_0")));
+}
+
+// A link that no browser takes says so: a reader on the link hears it on the link, a player
+// sees it beneath it; a link that opens says nothing.
+TEST_F(ReaderTest, ALinkNoBrowserTookIsToldOnTheLink) {
+  OpenActive();
+  QWidget& play = Find(QStringLiteral("btn_cls_0"));
+  QTest::keyClick(&play, Qt::Key_Tab);
+  QWidget& link = Find(QStringLiteral("lbl_3"));
+  ASSERT_TRUE(link.hasFocus());
+  reader_->Take();
+  QTest::keyClick(&link, Qt::Key_Space);
+  EXPECT_EQ(opened_.size(), 1U);
+  EXPECT_EQ(reader_->Spoken(), QStringList());
+  EXPECT_FALSE(QToolTip::isVisible());
+
+  browserFound_ = false;
+  QTest::keyClick(&link, Qt::Key_Space);
+  EXPECT_EQ(opened_.size(), 2U);
+  std::vector<HeardEvent> focused;
+  for (const HeardEvent& e : reader_->Take()) {
+    if (e.type == QAccessible::Focus)
+      focused.push_back(e);
+  }
+  ASSERT_EQ(focused.size(), 1U);
+  EXPECT_EQ(focused[0].object, QStringLiteral("lbl_3"));
+  EXPECT_EQ(focused[0].description, "Не удалось открыть сайт, браузер не найден.");
+  QTRY_VERIFY(QToolTip::isVisible());
+  EXPECT_TRUE(QToolTip::isVisible());
+  EXPECT_EQ(QToolTip::text(), "Не удалось открыть сайт: браузер не найден.");
+  EXPECT_EQ(link.toolTip(), QToolTip::text()) << "shown again under the pointer";
+  QToolTip::hideText();
+  browserFound_ = true;
+  QTest::keyClick(&link, Qt::Key_Space);
+  EXPECT_EQ(link.toolTip(), "");
 }
 
 TEST(ReaderTexts, SignsAReaderSpellsAreDroppedOrReplaced) {

@@ -39,8 +39,10 @@ class LinkTest : public ::testing::Test {
     for (int i = 0; i < kPanelLabels; ++i)
       labels_[i] = new QLabel(&panel_);
     labels_[3]->setText(QStringLiteral("www.example.org/twinlark"));
-    opener_ = std::make_unique<LinkOpener>(*labels_[3],
-                                           [this](const QUrl& url) { opened_.push_back(url); });
+    opener_ = std::make_unique<LinkOpener>(*labels_[3], [this](const QUrl& url) {
+      opened_.push_back(url);
+      return true;
+    });
     clicks_ = std::make_unique<PanelLabels>(labels_, [this] { opener_->Open(); });
   }
 
