@@ -1,6 +1,5 @@
-#include <QtGlobal>
+#include "persistence/replace_file.h"
 
-#ifndef Q_OS_WIN
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -8,7 +7,6 @@
 #include <cerrno>
 #include <cstring>
 
-#include "persistence/replace_file.h"
 #include "persistence/store_leftovers.h"
 #include "persistence/unique_fd.h"
 
@@ -66,4 +64,3 @@ QString ReplaceFile(int folder, const QByteArray& name, const QByteArray& bytes,
 }
 
 }  // namespace twinlark::detail
-#endif

@@ -1,18 +1,15 @@
 // The store on systems without the registry: one file per key path under the user's
 // configuration folder, resolved from the environment at every call.
 
-#include <QFile>
-#include <QStringList>
-#include <QtGlobal>
-#include <optional>
-
-#ifndef Q_OS_WIN
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QFile>
+#include <QStringList>
 #include <cerrno>
 #include <cstring>
+#include <optional>
 
 #include "persistence/conf_form.h"
 #include "persistence/conf_format.h"
@@ -241,4 +238,3 @@ StoreWrite UpdateStoreValues(const QString& keyPath, const QStringList& valueNam
 }
 
 }  // namespace twinlark::detail
-#endif

@@ -1,14 +1,11 @@
 #include "persistence/store_leftovers.h"
 
-#include <QRandomGenerator>
-#include <QtGlobal>
-
-#ifndef Q_OS_WIN
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QRandomGenerator>
 #include <algorithm>
 #include <ctime>
 
@@ -75,4 +72,3 @@ void RemoveStoreLeftovers(int folder, const QByteArray& storeName) {
 }
 
 }  // namespace twinlark::detail
-#endif

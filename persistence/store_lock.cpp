@@ -1,6 +1,5 @@
-#include <QtGlobal>
+#include "persistence/store_lock.h"
 
-#ifndef Q_OS_WIN
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -9,8 +8,6 @@
 #include <QDeadlineTimer>
 #include <QThread>
 #include <cerrno>
-
-#include "persistence/store_lock.h"
 
 namespace twinlark::detail {
 namespace {
@@ -73,4 +70,3 @@ StoreLock::~StoreLock() {
 }
 
 }  // namespace twinlark::detail
-#endif

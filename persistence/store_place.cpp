@@ -1,6 +1,5 @@
-#include <QtGlobal>
+#include "persistence/store_place.h"
 
-#ifndef Q_OS_WIN
 #include <fcntl.h>
 #include <limits.h>
 #include <pwd.h>
@@ -13,8 +12,6 @@
 #include <cstring>
 #include <optional>
 #include <vector>
-
-#include "persistence/store_place.h"
 
 namespace twinlark::detail {
 namespace {
@@ -236,4 +233,3 @@ StorePlace::StorePlace(UserFolder base, const QStringList& folders, const QStrin
 }
 
 }  // namespace twinlark::detail
-#endif

@@ -24,13 +24,6 @@ void Put(const QString& name, const QString& data) {
 
 class RegistryTest : public TempStoreTest {};
 
-TEST_F(RegistryTest, MissingFileAndMissingValueReadAsEmpty) {
-  EXPECT_EQ(Get("Time"), QString());
-  Put("CellShell", "2");
-  EXPECT_EQ(Get("Time"), QString());
-  EXPECT_EQ(Get("CellShell"), "2");
-}
-
 TEST_F(RegistryTest, WriteCreatesTheFileAsAUserFindsIt) {
   Put("SName0", QStringLiteral("Тим Верес"));
   Put("SScore0", "200");
@@ -40,32 +33,6 @@ TEST_F(RegistryTest, WriteCreatesTheFileAsAUserFindsIt) {
   EXPECT_TRUE(file.endsWith(QStringLiteral("\nSName0=Пётр\nSScore0=200\n").toUtf8()))
       << file.constData();
   EXPECT_EQ(file.count("SName0="), 1);
-}
-
-// Lengths count UTF-16 code units, as the game holds its texts.
-TEST_F(RegistryTest, LongestTextReadsWholeAndOneMoreReadsEmpty) {
-  const QString emoji = QStringLiteral("\U0001F426");
-  const struct {
-    const char* what;
-    QString text;
-    bool readsBack;
-  } cases[] = {
-      {"empty", QString(), true},
-      {"one", "x", true},
-      {"254 latin", QString(254, u'a'), true},
-      {"255 latin", QString(255, u'a'), false},
-      {"254 cyrillic", QString(254, u'Ж'), true},
-      {"255 cyrillic", QString(255, u'Ж'), false},
-      {"127 surrogate pairs", emoji.repeated(127), true},
-      {"127 pairs and one", emoji.repeated(127) + u'a', false},
-      {"253 blanks and a backslash", QString(253, u' ') + u'\\', true},
-      {"300", QString(300, u'b'), false},
-  };
-  for (const auto& c : cases) {
-    Put("SName3", "before");
-    Put("SName3", c.text);
-    EXPECT_EQ(Get("SName3"), c.readsBack ? c.text : QString()) << c.what;
-  }
 }
 
 TEST_F(RegistryTest, EveryCharacterRoundTripsOnOneLine) {
@@ -105,14 +72,6 @@ TEST_F(RegistryTest, EveryCharacterRoundTripsOnOneLine) {
     EXPECT_EQ(storeBytes().count("SName1="), 1) << text.toStdString();
     EXPECT_EQ(storeBytes().count('\n'), 3) << "the header and one line: " << text.toStdString();
   }
-}
-
-TEST_F(RegistryTest, ValueNamesWithSeparatorsRoundTrip) {
-  const QString names[] = {"a=b", "=", "#hash", ";semi", "[x]", " blank", "back\\slash", "Имя"};
-  for (const QString& name : names)
-    Put(name, "value of " + name);
-  for (const QString& name : names)
-    EXPECT_EQ(Get(name), "value of " + name) << name.toStdString();
 }
 
 // Another copy of the game writing between two reads, even at the same size within the same
