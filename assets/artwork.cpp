@@ -1,20 +1,23 @@
 #include "assets/artwork.h"
 
-#include <QFile>
 #include <QGuiApplication>
 #include <QIconEngine>
 #include <QImage>
 #include <QPainter>
-#include <QRegularExpression>
 #include <QString>
 #include <array>
 #include <map>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
-#include "assets/picture_disk_cache.h"
 #include "assets/pictures.h"
+
+#ifndef Q_OS_WIN
+#include "assets/drawing.h"
+#include "assets/picture_disk_cache.h"
+#endif
 
 namespace twinlark::artwork {
 namespace {
@@ -35,35 +38,47 @@ std::map<qreal, FaceSet>& FaceCache() {
   return cache;
 }
 
+#ifndef Q_OS_WIN
 // Rendered, not yet in the cache.
 std::vector<DrawnCopy>& Unstored() {
   static std::vector<DrawnCopy> unstored;
   return unstored;
 }
 
+// A picture without a copy of the game's own at dpr (or whose copy cannot be read): the copy
+// kept in the user's cache, else a fresh rendering, kept for the cache.
+QImage DrawnPicture(const Picture& picture, qreal dpr, bool copied) {
+  if (!copied) {
+    const QImage kept = ReadCachedCopy(picture, dpr);
+    if (!kept.isNull())
+      return kept;
+  }
+  QImage drawn = RenderPicture(picture, dpr);
+  if (!copied && !drawn.isNull())
+    Unstored().push_back({&picture, dpr, drawn});
+  return drawn;
+}
+#endif
+
 // The copy rendered at build time where there is one, pixel for pixel what rendering gives;
-// else the copy kept in the user's cache, else a fresh rendering, kept for the cache.
+// else, where the game draws (not on Windows), the picture drawn.
 QImage PictureImage(const QString& name, qreal dpr) {
   const Picture* picture = FindPicture(name);
   if (picture == nullptr)
     return {};
   // The faces' copies lie on their sheet, which Face reads.
-  const bool copied = (dpr == 1.0 || dpr == 2.0) && picture->copies != Copies::onFaceSheet &&
-                      HasCopy(*picture, int(dpr));
+  const std::optional<qreal> ratio = CopyRatioFor(dpr);
+  const bool copied = ratio && picture->copies != Copies::onFaceSheet && HasCopy(*picture, *ratio);
   if (copied) {
-    const QImage kept = LoadPrerendered(CopyPath(name, int(dpr)), dpr);
+    const QImage kept = LoadPrerendered(CopyPath(name, *ratio), *ratio);
     if (!kept.isNull())
-      return kept;
+      return AtRatio(kept, picture->logical, dpr);
   }
-  if (!copied) {
-    const QImage kept = ReadCachedCopy(*picture, dpr);
-    if (!kept.isNull())
-      return kept;
-  }
-  QImage drawn = RenderPicture(*picture, dpr);
-  if (!copied && !drawn.isNull())
-    Unstored().push_back({picture, dpr, drawn});
-  return drawn;
+#ifdef Q_OS_WIN
+  return {};
+#else
+  return DrawnPicture(*picture, dpr, copied);
+#endif
 }
 
 QPixmap PicturePixmap(const QString& name, qreal dpr) {
@@ -124,13 +139,13 @@ QPixmap Face(int pair, qreal dpr) {
     return {};
   FaceSet& faces = FaceCache()[dpr];
   QPixmap& kept = faces[static_cast<std::size_t>(pair - 1)];
-  if (kept.isNull() && (dpr == 1.0 || dpr == 2.0)) {
+  if (const std::optional<qreal> ratio = CopyRatioFor(dpr); kept.isNull() && ratio) {
     // The sheet is read once for all the faces of this ratio.
-    const QImage sheet = LoadPrerendered(FaceSheetPath(int(dpr)), dpr);
+    const QImage sheet = LoadPrerendered(SheetPath(Sheet::faces, *ratio), *ratio);
     for (int other = 1; other <= kFaceCount; ++other) {
       QPixmap& face = faces[static_cast<std::size_t>(other - 1)];
       if (face.isNull()) {
-        face = QPixmap::fromImage(FaceFromSheet(sheet, other));
+        face = QPixmap::fromImage(AtRatio(FaceFromSheet(sheet, other), kFaceSize, dpr));
         face.setDevicePixelRatio(dpr);
       }
     }
@@ -158,36 +173,7 @@ QIcon AppIcon() {
   return QIcon(new AppIconEngine);
 }
 
-QImage AppIconImage(int side) {
-  if (side < 1)
-    return {};
-  return RenderPicture(AppIconPicture(side), 1);
-}
-
-QByteArray AppIconSource() {
-  QFile file(FaceSource(kFaceCount));
-  if (!file.open(QIODevice::ReadOnly))
-    return {};
-  QString source = QString::fromUtf8(file.readAll());
-  // Only the root element's size and canvas change: they become the icon's view.
-  const qsizetype rootEnd = source.indexOf(u'>', source.indexOf(QStringLiteral("<svg")));
-  if (rootEnd < 0)
-    return {};
-  QString root = source.left(rootEnd);
-  const QString side = QString::number(kAppIconView.width());
-  root.replace(QRegularExpression(QStringLiteral(R"((?<=\s)width="[^"]*")")),
-               QStringLiteral(R"(width="%1")").arg(side));
-  root.replace(QRegularExpression(QStringLiteral(R"((?<=\s)height="[^"]*")")),
-               QStringLiteral(R"(height="%1")").arg(side));
-  root.replace(QRegularExpression(QStringLiteral(R"((?<=\s)viewBox="[^"]*")")),
-               QStringLiteral(R"(viewBox="%1 %2 %3 %4")")
-                   .arg(kAppIconView.x())
-                   .arg(kAppIconView.y())
-                   .arg(kAppIconView.width())
-                   .arg(kAppIconView.height()));
-  return (root + source.mid(rootEnd)).toUtf8();
-}
-
+#ifndef Q_OS_WIN
 bool HasUnstoredCopies() {
   return !Unstored().empty();
 }
@@ -200,6 +186,7 @@ void StoreRenderedCopies() {
   Q_UNUSED(swept);
   KeepCachedCopies(std::exchange(Unstored(), {}));
 }
+#endif
 
 QCursor LinkCursor(qreal dpr) {
   const QPixmap pixmap = PicturePixmap(QStringLiteral("link_cursor"), dpr);

@@ -1,37 +1,36 @@
 #include "assets/found_mark.h"
 
-#include <QByteArray>
-#include <QFile>
 #include <QImage>
+#include <optional>
 
 #include "assets/artwork.h"
 #include "assets/pictures.h"
 
+#ifndef Q_OS_WIN
+#include "assets/drawing.h"
+#endif
+
 namespace twinlark::artwork {
 namespace {
 
-// Every face's tile, as its source draws it, and the found pair's tile: the ring lies over the
-// same pixels as the light edge, so the picture inside keeps its place and its colours.
-constexpr char kOpenTile[] =
-    R"(<rect x="1.5" y="1.5" width="29" height="29" rx="5" fill="#F7F4EE" stroke="#CFC7B8" )"
-    R"(stroke-width="1"/>)";
-constexpr char kFoundTile[] =
-    R"(<rect x="2" y="2" width="28" height="28" rx="4.5" fill="#DCEBD8" stroke="#1F6B2E" )"
-    R"(stroke-width="2"/>)";
+// Drawn from the face's source where the game draws; on Windows cut from the found faces'
+// sheet of the copies' ratio.
+QImage FoundFaceImage(int pair, qreal dpr) {
+#ifdef Q_OS_WIN
+  const std::optional<qreal> ratio = CopyRatioFor(dpr);
+  const QImage sheet = LoadPrerendered(SheetPath(Sheet::foundFaces, *ratio), *ratio);
+  return AtRatio(FaceFromSheet(sheet, pair), kFaceSize, dpr);
+#else
+  return RenderFoundFace(pair, dpr);
+#endif
+}
 
 }  // namespace
 
 QPixmap FoundFace(int pair, qreal dpr) {
-  const Picture* face =
-      pair >= 1 && pair <= kFaceCount ? FindPicture(FacePictureName(pair)) : nullptr;
-  if (face == nullptr)
+  if (pair < 1 || pair > kFaceCount)
     return {};
-  QFile source(face->source);
-  if (!source.open(QIODevice::ReadOnly))
-    return {};
-  QByteArray svg = source.readAll();
-  svg.replace(kOpenTile, kFoundTile);
-  const QImage image = RenderPicture(*face, dpr, svg);
+  const QImage image = FoundFaceImage(pair, dpr);
   if (image.isNull())
     return {};
   QPixmap found = QPixmap::fromImage(image);

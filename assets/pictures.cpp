@@ -2,11 +2,9 @@
 
 #include <QFile>
 #include <QImage>
-#include <QPainter>
 #include <QResource>
 #include <QRgb>
 #include <QSaveFile>
-#include <QSvgRenderer>
 #include <algorithm>
 #include <cstring>
 #include <memory>
@@ -16,7 +14,6 @@ namespace {
 
 constexpr int kFaces = 28;
 constexpr int kStyles = 3;
-constexpr QSize kFaceSize{33, 33};
 constexpr QSize kCoverSize{32, 32};
 // The background's canvas is larger than a panel; only the panel's own 257 × 225 from the top
 // left corner is ever seen, so only that part is kept.
@@ -44,10 +41,6 @@ constexpr char kCopyMagic[4] = {'T', 'L', 'P', 'X'};
 constexpr quint32 kCopyByteOrder = 0x01020304;
 constexpr quint32 kMaxCopySide = 8192;
 constexpr int kCopyPixelBytes = 4;
-
-QSize DeviceSize(const QSize& logical, qreal dpr) {
-  return {qRound(logical.width() * dpr), qRound(logical.height() * dpr)};
-}
 
 // FNV-1a over the 32-bit pixels: a file changed anywhere after it was written sums otherwise.
 quint64 PixelSum(const QImage& image) {
@@ -115,6 +108,41 @@ QImage ImageOfCopy(QByteArray bytes, qreal dpr, CopyHeader& header) {
 
 }  // namespace
 
+QSize DeviceSize(const QSize& logical, qreal dpr) {
+  return {qRound(logical.width() * dpr), qRound(logical.height() * dpr)};
+}
+
+const std::vector<qreal>& CopyRatios() {
+  static const std::vector<qreal> ratios{TWINLARK_COPY_RATIOS};
+  return ratios;
+}
+
+bool IsCopyRatio(qreal ratio) {
+  const auto& ratios = CopyRatios();
+  return std::find(ratios.begin(), ratios.end(), ratio) != ratios.end();
+}
+
+std::optional<qreal> CopyRatioFor(qreal dpr) {
+  if (IsCopyRatio(dpr))
+    return dpr;
+#ifdef Q_OS_WIN
+  const auto& ratios = CopyRatios();
+  const auto above = std::find_if(ratios.begin(), ratios.end(), [&](qreal r) { return r > dpr; });
+  return above == ratios.end() ? ratios.back() : *above;
+#else
+  return std::nullopt;
+#endif
+}
+
+QImage AtRatio(const QImage& copy, const QSize& logical, qreal dpr) {
+  if (copy.isNull() || copy.devicePixelRatio() == dpr)
+    return copy;
+  QImage scaled =
+      copy.scaled(DeviceSize(logical, dpr), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  scaled.setDevicePixelRatio(dpr);
+  return scaled;
+}
+
 QString FaceSource(int pair) {
   return QStringLiteral(":/artwork/faces/face%1.svg").arg(pair, 2, 10, QLatin1Char('0'));
 }
@@ -171,7 +199,7 @@ const std::vector<Picture>& Pictures() {
                    QStringLiteral(":/artwork/background.svg"),
                    kBackgroundShown,
                    {},
-                   Copies::oneAndTwo,
+                   Copies::atEveryRatio,
                    kBackgroundCanvas,
                    Qt::white});
     all.push_back({QStringLiteral("panel_icon"), FaceSource(kFaces), kIconSize, {}});
@@ -199,41 +227,6 @@ QString SourceAt(const Picture& picture, qreal dpr) {
       return own.source;
   }
   return picture.source;
-}
-
-QImage RenderPicture(const Picture& picture, qreal dpr, const QByteArray& sourceText) {
-  const QSize device = DeviceSize(picture.logical, dpr);
-  const QSize drawn = picture.canvas.isEmpty() ? device : DeviceSize(picture.canvas, dpr);
-  QImage image(device, QImage::Format_ARGB32_Premultiplied);
-  if (image.isNull())
-    return {};
-  image.fill(Qt::transparent);
-  QSvgRenderer renderer;
-  if (sourceText.isEmpty())
-    renderer.load(SourceAt(picture, dpr));
-  else
-    renderer.load(sourceText);
-  if (!picture.view.isEmpty())
-    renderer.setViewBox(picture.view);
-  if (!renderer.isValid())
-    return {};
-  QPainter painter(&image);
-  painter.setRenderHint(QPainter::Antialiasing);
-  renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(drawn)));
-  painter.end();
-  if (picture.backdrop.isValid()) {
-    // Composed as a panel composed it on screen: the transparent rendering over the colour.
-    QImage opaque(device, QImage::Format_RGB32);
-    if (opaque.isNull())
-      return {};
-    opaque.fill(picture.backdrop);
-    QPainter over(&opaque);
-    over.drawImage(0, 0, image);
-    over.end();
-    image = std::move(opaque);
-  }
-  image.setDevicePixelRatio(dpr);
-  return image;
 }
 
 bool SavePrerendered(const QImage& premultiplied, const QString& path) {
@@ -282,52 +275,35 @@ QImage LoadPrerendered(const QString& path, qreal dpr) {
   return ImageOfCopy(std::move(bytes), dpr, header);
 }
 
-bool HasCopy(const Picture& picture, int scale) {
+bool HasCopy(const Picture& picture, qreal ratio) {
   switch (picture.copies) {
     case Copies::none:
       return false;
     case Copies::oneOnly:
-      return scale == 1;
-    case Copies::oneAndTwo:
+      return ratio == 1.0;
+    case Copies::atEveryRatio:
     case Copies::onFaceSheet:
-      return scale == 1 || scale == 2;
+      return true;
   }
   return false;
 }
 
-QString CopyPath(const QString& name, int scale) {
-  return QStringLiteral(":/prerendered/%1@%2x.pixels").arg(name).arg(scale);
+QString CopyPath(const QString& name, qreal ratio) {
+  return QStringLiteral(":/prerendered/%1@%2x.pixels").arg(name, QString::number(ratio));
 }
 
-QString FaceSheetPath(int scale) {
-  return CopyPath(QStringLiteral("faces"), scale);
-}
-
-QImage RenderFaceSheet(int scale) {
-  const QSize face = kFaceSize * scale;
-  QImage sheet(face.width() * kFaces, face.height(), QImage::Format_ARGB32_Premultiplied);
-  if (sheet.isNull())
-    return {};
-  for (int pair = 1; pair <= kFaces; ++pair) {
-    const QImage one = RenderPicture(*FindPicture(FacePictureName(pair)), scale);
-    if (one.size() != face)
-      return {};
-    for (int y = 0; y < face.height(); ++y) {
-      std::copy_n(reinterpret_cast<const QRgb*>(one.constScanLine(y)), face.width(),
-                  reinterpret_cast<QRgb*>(sheet.scanLine(y)) + (pair - 1) * face.width());
-    }
-  }
-  sheet.setDevicePixelRatio(scale);
-  return sheet;
+QString SheetPath(Sheet sheet, qreal ratio) {
+  return CopyPath(sheet == Sheet::faces ? QStringLiteral("faces") : QStringLiteral("found_faces"),
+                  ratio);
 }
 
 QImage FaceFromSheet(const QImage& sheet, int pair) {
-  const int scale = qRound(sheet.devicePixelRatio());
-  const QSize face = kFaceSize * scale;
+  const qreal ratio = sheet.devicePixelRatio();
+  const QSize face = DeviceSize(kFaceSize, ratio);
   if (pair < 1 || pair > kFaces || sheet.size() != QSize(face.width() * kFaces, face.height()))
     return {};
   QImage one = sheet.copy(QRect(QPoint((pair - 1) * face.width(), 0), face));
-  one.setDevicePixelRatio(scale);
+  one.setDevicePixelRatio(ratio);
   return one;
 }
 

@@ -6,19 +6,31 @@
 #include <QRectF>
 #include <QSize>
 #include <QString>
+#include <optional>
 #include <vector>
 
 namespace twinlark::artwork {
 
-// Which ratios a picture has a copy rendered at build time for. With a copy of every picture
-// that start-up shows, start-up draws nothing from a vector source, and the drawing's
-// working memory is never taken.
+// Which ratios a picture has a copy rendered at build time for, among the ratios the build
+// draws copies at. With a copy of every picture that start-up shows, start-up draws nothing
+// from a vector source, and the drawing's working memory is never taken.
 // The faces' copies lie side by side on one sheet per ratio: a single reading gives all 28
 // that a deal shows, where one reading each would cost four times as long.
-enum class Copies { none, oneOnly, oneAndTwo, onFaceSheet };
+enum class Copies { none, oneOnly, atEveryRatio, onFaceSheet };
 
 struct Picture;
-bool HasCopy(const Picture& picture, int scale);  // a copy at ratio scale (1 or 2)?
+bool HasCopy(const Picture& picture, qreal ratio);  // a copy at this ratio of CopyRatios()?
+
+// The ratios this build has copies of its pictures at, smallest first: 1 and 2 where the game
+// draws other ratios from the vector sources, every step of Windows' display scaling (100 % to
+// 300 %) where it has no drawing of its own.
+const std::vector<qreal>& CopyRatios();
+bool IsCopyRatio(qreal ratio);
+// The ratio of the copies that show a picture at dpr: dpr itself when this build has copies at
+// it; on Windows, where the game draws nothing, else the next larger one, or the largest.
+std::optional<qreal> CopyRatioFor(qreal dpr);
+// A copy shown at dpr: itself at its own ratio, else scaled smoothly to logical × dpr.
+QImage AtRatio(const QImage& copy, const QSize& logical, qreal dpr);
 
 // One picture of the game as it is drawn from its vector source: the source's resource path,
 // its size in logical pixels, the part of the source's canvas it shows (empty: all of it), and
@@ -32,11 +44,11 @@ struct RatioSource {
 };
 
 struct Picture {
-  QString name;  // also the name of its pre-rendered copies, NAME@1x.pixels and NAME@2x.pixels
+  QString name;  // also the name of its pre-rendered copies, NAME@1x.pixels, NAME@1.25x.pixels…
   QString source;
   QSize logical;
   QRectF view;
-  Copies copies = Copies::oneAndTwo;
+  Copies copies = Copies::atEveryRatio;
   QSize canvas{};
   QColor backdrop{};
   // Where a design's lines would fall between device pixels at a ratio, its own drawing for
@@ -60,12 +72,6 @@ Picture AppIconPicture(int side);          // the window icon at side × side pi
 const std::vector<Picture>& Pictures();    // every picture, each name once
 const Picture* FindPicture(const QString& name);
 
-// The picture rendered from its source at logical size × dpr, premultiplied (opaque RGB32 for a
-// picture with a backdrop), with that device pixel ratio set; a null image when the source
-// cannot be read or the image cannot be had (short of memory). sourceText, when given, is drawn
-// in place of the source's own text.
-QImage RenderPicture(const Picture& picture, qreal dpr, const QByteArray& sourceText = {});
-
 // A pre-rendered copy keeps the pixels exactly as rendered, premultiplied (or opaque RGB32),
 // word for word, in a file of the game's own that is read back without any decoding.
 bool SavePrerendered(const QImage& premultiplied, const QString& path);
@@ -79,12 +85,16 @@ QImage CachedCopyImage(QByteArray bytes, const Picture& picture, qreal dpr);
 // The size of a whole cached copy of the picture at the ratio, in bytes.
 qsizetype CachedCopySize(const Picture& picture, qreal dpr);
 
-QString CopyPath(const QString& name, int scale);  // the resource of a picture's own copy
-QString FaceSheetPath(int scale);                  // the resource of the face sheet
-// The 28 faces at ratio scale side by side in pair order, each at its device size; null when
-// one of them, or the sheet, cannot be had.
-QImage RenderFaceSheet(int scale);
+QSize DeviceSize(const QSize& logical, qreal dpr);  // each side rounded to whole pixels
+
+// The faces of the board side by side on one sheet per ratio, in pair order, each at its
+// device size: as they show when open, and as they show once their pair is found.
+enum class Sheet { faces, foundFaces };
+
+QString CopyPath(const QString& name, qreal ratio);  // the resource of a picture's own copy
+QString SheetPath(Sheet sheet, qreal ratio);         // the resource of a face sheet
 // Face pair cut from a sheet read with LoadPrerendered; null when the sheet is not one.
 QImage FaceFromSheet(const QImage& sheet, int pair);
+inline constexpr QSize kFaceSize{33, 33};
 
 }  // namespace twinlark::artwork

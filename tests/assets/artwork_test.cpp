@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/drawing.h"
 #include "tests/assets/face_measures.h"
 
 namespace twinlark::artwork {

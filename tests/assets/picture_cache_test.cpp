@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include "assets/artwork.h"
+#include "assets/drawing.h"
 #include "assets/pictures.h"
 #include "game_cache.h"
 

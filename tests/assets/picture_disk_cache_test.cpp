@@ -19,6 +19,7 @@
 #include <functional>
 #include <vector>
 
+#include "assets/drawing.h"
 #include "assets/pictures.h"
 #include "game_cache.h"
 #include "tests/support/child_process.h"

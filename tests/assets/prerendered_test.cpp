@@ -11,6 +11,7 @@
 #include <string>
 
 #include "assets/artwork.h"
+#include "assets/drawing.h"
 #include "assets/pictures.h"
 
 namespace twinlark::artwork {
@@ -24,20 +25,20 @@ QImage Premultiplied(const QPixmap& pixmap) {
 // would change with the ratio the game runs at.
 TEST(PrerenderedCopies, AreTheRenderingPixelForPixel) {
   for (const Picture& picture : Pictures()) {
-    for (const int scale : {1, 2}) {
-      if (!HasCopy(picture, scale))
+    for (const qreal ratio : CopyRatios()) {
+      if (!HasCopy(picture, ratio))
         continue;
-      SCOPED_TRACE(picture.name.toStdString() + " at " + std::to_string(scale));
+      SCOPED_TRACE(picture.name.toStdString() + " at " + std::to_string(ratio));
       QImage copy;
       if (picture.copies == Copies::onFaceSheet) {
         const int pair = picture.name.mid(4).toInt();
-        copy = FaceFromSheet(LoadPrerendered(FaceSheetPath(scale), scale), pair);
+        copy = FaceFromSheet(LoadPrerendered(SheetPath(Sheet::faces, ratio), ratio), pair);
       } else {
-        copy = LoadPrerendered(CopyPath(picture.name, scale), scale);
+        copy = LoadPrerendered(CopyPath(picture.name, ratio), ratio);
       }
       ASSERT_FALSE(copy.isNull());
-      EXPECT_EQ(copy, RenderPicture(picture, scale));
-      EXPECT_EQ(copy.devicePixelRatio(), scale);
+      EXPECT_EQ(copy, RenderPicture(picture, ratio));
+      EXPECT_EQ(copy.devicePixelRatio(), ratio);
     }
   }
 }
