@@ -11,6 +11,9 @@
 #   make package  build the Debian source package and twinlark_<version>_amd64.deb with
 #                 dpkg-buildpackage, from a copy of the files git holds at HEAD in $(PACKAGE_BUILD)
 #   make soak   a monkey against the real game under Xvfb for MINUTES (default 30)
+#   make windows  the game for 64-bit Windows in $(WINDOWS_BUILD): Qt cross-built once into
+#                 the user's cache, then the game, its zip and its NSIS installer
+#   make test-windows  the Windows tests and the installer under Wine, on a private Xvfb
 
 BUILD       ?= build
 ASAN_BUILD  ?= build-asan-clang
@@ -19,6 +22,7 @@ FUZZ_BUILD  ?= build-fuzz
 PACKAGE_BUILD ?= build-package
 # make test's results: each suite's JUnit file, the fuzzer's log.
 TEST_RESULTS ?= build-test
+WINDOWS_BUILD ?= build-windows
 JOBS        ?= $(shell nproc)
 FUZZ_SECONDS ?= 300
 MINUTES     ?= 30
@@ -26,8 +30,8 @@ STARTUP_RUNS ?= 20
 PLAYER_RUNS ?= 16
 CMAKE_GEN   := -G Ninja
 
-.PHONY: all setup-game setup-test build run test test-normal test-asan test-fuzz bench fuzz \
-  package soak clean
+.PHONY: all setup-game setup-test setup-windows build run test test-normal test-asan \
+  test-fuzz bench fuzz package soak windows test-windows clean
 
 all: build
 
@@ -36,6 +40,8 @@ setup-game:
 	@./tools/setup.sh game
 setup-test:
 	@./tools/setup.sh game test
+setup-windows:
+	@./tools/setup.sh game windows
 
 # make run configures the build without the tests, whose tools it does not install; the first
 # command that needs them adds them to the same build.
@@ -110,5 +116,12 @@ soak: setup-test $(ASAN_BUILD)/build.ninja
 	dbus-run-session -- ./tools/soak.sh $(MINUTES) "$(ASAN_BUILD)/app/twinlark" tests/lsan.supp \
 	  "$(ASAN_BUILD)/soak"
 
+windows: setup-windows
+	./tools/windows/build-windows.sh $(WINDOWS_BUILD) $(JOBS)
+
+test-windows: windows
+	./tools/windows/test-windows.sh $(WINDOWS_BUILD)
+
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD) $(FUZZ_BUILD) $(PACKAGE_BUILD) $(TEST_RESULTS)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD) $(FUZZ_BUILD) $(PACKAGE_BUILD) $(WINDOWS_BUILD)

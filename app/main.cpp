@@ -2,23 +2,31 @@
 #include <QString>
 
 #include "app/app_identity.h"
-#include "app/close_on_signals.h"
 #include "app/store_at_exit.h"
 #include "persistence/Registry.h"
 #include "persistence/records.h"
 #include "translations/translations.h"
 #include "window/game_timers.h"
 #include "window/main_window.h"
-#include "window/platform/quiet_paints.h"
 #include "window/widgets/fonts.h"
+
+// The X11 server's shared memory and the POSIX signals are Linux's; Windows has neither.
+#ifndef Q_OS_WIN
+#include "app/close_on_signals.h"
+#include "window/platform/quiet_paints.h"
+#endif
 
 int main(int, char** argv) {
   // The game takes no command line, not even Qt's own options (-reverse would mirror it).
   int qtArgc = 1;
   char* qtArgv[] = {argv[0], nullptr};
+#ifndef Q_OS_WIN
   twinlark::PreferQuietPaints();
+#endif
   QApplication app(qtArgc, qtArgv);
+#ifndef Q_OS_WIN
   twinlark::ForgetQuietPaintsChoice();
+#endif
   twinlark::SetAppIdentity();
   const QString language = twinlark::GameLanguage();
   twinlark::LoadGameTranslations(app, language);
@@ -31,7 +39,9 @@ int main(int, char** argv) {
     twinlark::StoreOwedRecords(twinlark::kShutDownLockWait);
     twinlark::EndProcessNow();
   });
+#ifndef Q_OS_WIN
   const twinlark::CloseOnSignals signalsClose(window);
+#endif
   const twinlark::StoreAtExit storeAtExit(window);
   window.show();
   return app.exec();

@@ -32,6 +32,17 @@ test=(
   qt6-wayland sway wtype grim libwayland-dev
 )
 
+windows_why="for make windows and make test-windows"
+windows=(
+  # The mingw-w64 cross compiler with POSIX threads, which Qt needs, and what Qt's own build from
+  # Debian's source package takes (dpkg-source, Perl for its header tool).
+  g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix dpkg-dev perl xz-utils
+  # GoogleTest's sources, built for Windows; NSIS for the installer.
+  googletest nsis
+  # Wine, and the private X server the tests run it on, its window manager and its eyes.
+  wine64 xvfb openbox xdotool imagemagick python3
+)
+
 [ $# -gt 0 ] || { echo "usage: setup.sh LIST..." >&2; exit 2; }
 
 missing=()

@@ -31,7 +31,9 @@
 #include "window/panels/result_panel.h"
 #include "window/panels/status_bar.h"
 #include "window/platform/first_frame.h"
+#ifndef Q_OS_WIN
 #include "window/platform/frame_hints.h"
+#endif
 #include "window/platform/ratio_watch.h"
 #include "window/platform/visibility_watch.h"
 #include "window/widgets/fonts.h"
@@ -72,7 +74,9 @@ MainWindow::MainWindow(TimerFactory& timers, std::function<void()> endProcess,
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);
   setWindowTitle(QStringLiteral("Kestavon Twinlark"));
+#ifndef Q_OS_WIN
   frameHints_ = std::make_unique<FrameHints>(*this);
+#endif
 
   BuildMenus();
   BuildClient();
@@ -137,7 +141,9 @@ void MainWindow::PanelsChanged() {
 // follow it.
 void MainWindow::AfterFirstFrame() {
   RenderUnseenPictures();
+#ifndef Q_OS_WIN
   artwork::StoreRenderedCopies();
+#endif
   if (std::exchange(defaultRecordsUnstored_, false))
     records_.PutScores();
   setWindowIcon(artwork::AppIcon());
@@ -309,7 +315,9 @@ void MainWindow::Load() {
 
 void MainWindow::Unload() {
   records_.StoreAtShutDown(SettingsValues(game_.timeLimit(), game_.cellShell()), kShutDownLockWait);
+#ifndef Q_OS_WIN
   artwork::StoreRenderedCopies();
+#endif
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -329,8 +337,10 @@ Cover& MainWindow::cover(int16_t cell) const {
 void MainWindow::NewGClick() {
   RenderUnseenPictures();
   game_.NewGame();
+#ifndef Q_OS_WIN
   if (artwork::HasUnstoredCopies())
     QTimer::singleShot(1000, this, [] { artwork::StoreRenderedCopies(); });
+#endif
 }
 
 void MainWindow::OptionsClick() {

@@ -153,7 +153,9 @@ class MainWindow final : public QMainWindow,
   std::unique_ptr<CoverHover> hover_;
   std::unique_ptr<LinkOpener> link_;
   std::unique_ptr<PanelLabels> labelClicks_;
-  std::unique_ptr<FrameHints> frameHints_;
+#ifndef Q_OS_WIN
+  std::unique_ptr<FrameHints> frameHints_;  // X11 only
+#endif
   std::unique_ptr<VisibilityWatch> recordsSeen_;
   std::unique_ptr<RatioWatch> ratioWatch_;
   std::unique_ptr<WindowKeys> keys_;
