@@ -1,0 +1,115 @@
+#!/usr/bin/env bash
+# `make test-windows`: the Windows build under Wine, on a private Xvfb with openbox and in a
+# private WINEPREFIX inside the build folder, removed afterwards.
+#   test-windows.sh BUILD_FOLDER
+# 1. the engine's and the store's tests built for Windows, the store on Wine's registry;
+# 2. the installer run silently: the files, the Start-menu entry, the uninstall entry;
+# 3. the game started from its Start-menu entry, played to a win by looking at its pixels
+#    and clicking (tools/windows/wine_player.py), a record entered, the options changed, the
+#    window closed by its window manager: the registry holds the record and the two settings;
+# 4. the uninstaller run silently: the files and entries go, the player's values stay.
+# The window at start and after the win are kept as BUILD_FOLDER/wine-*.png, the registry's
+# values as BUILD_FOLDER/wine-reg-query.txt. Wine has neither Arial nor "MS Sans Serif": the
+# prefix's font replacements map both to Liberation Sans.
+set -euo pipefail
+
+here=$(cd "$(dirname "$0")" && pwd)
+out=$(cd "$1" && pwd)
+version=$(cat "$out/cross/packaging/windows/version")
+stage=$out/twinlark-$version-windows-x86_64
+setup=$out/twinlark-$version-setup.exe
+wine=/usr/lib/wine/wine64
+wineserver=/usr/lib/wine/wineserver
+
+export WINEPREFIX=$out/wineprefix
+export WINEDEBUG=-all
+# No Mono or Gecko: the game needs neither, and Wine would ask for them.
+export WINEDLLOVERRIDES="mscoree,mshtml="
+# A Russian desktop, the game's own language.
+export LC_ALL=ru_RU.UTF-8
+
+fail() {
+  echo "test-windows: FAIL: $*" >&2
+  exit 1
+}
+
+xvfb_pid=
+wm_pid=
+cleanup() {
+  "$wineserver" -k 2>/dev/null || true
+  [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$WINEPREFIX"
+}
+trap cleanup EXIT
+rm -rf "$WINEPREFIX"
+
+exec 3< <(Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp 2>/dev/null & echo "pid $!")
+read -r _ xvfb_pid <&3
+read -r display <&3
+export DISPLAY=:$display
+openbox >/dev/null 2>&1 &
+wm_pid=$!
+
+echo "test-windows: a fresh Wine prefix on $DISPLAY"
+"$wine" wineboot -i >/dev/null 2>&1
+for font in "Arial" "MS Sans Serif"; do
+  "$wine" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "$font" /t REG_SZ \
+    /d "Liberation Sans" /f >/dev/null
+done
+
+# 1. The tests find Qt and the mingw runtime in the zip's folder.
+windows_path() { "$wine" winepath -w "$1" 2>/dev/null | tr -d '\r'; }
+WINEPATH=$(windows_path "$stage")
+export WINEPATH
+for test in engine_tests persistence_tests; do
+  echo "test-windows: $test.exe"
+  "$wine" "$out/cross/$test.exe" --gtest_brief=1 || fail "$test.exe"
+done
+unset WINEPATH
+"$wine" reg query 'HKCU\Kestavon' >/dev/null 2>&1 && fail "a test wrote the player's own key"
+
+# 2. The installer, silent, for this user only.
+echo "test-windows: $(basename "$setup") /S"
+"$wine" "$setup" /S || fail "the installer"
+"$wineserver" -w
+user_dir=$(ls -d "$WINEPREFIX"/drive_c/users/*/AppData/Local | grep -v /Public/ | head -1)
+installed=$user_dir/Programs/Kestavon\ Twinlark
+start_menu=$(dirname "$user_dir")/Roaming/Microsoft/Windows/Start\ Menu/Programs
+for file in twinlark.exe uninstall.exe Qt6Core.dll platforms/qwindows.dll \
+  translations/qtbase_ru.qm qt.conf; do
+  [ -f "$installed/$file" ] || fail "not installed: $file"
+done
+[ -f "$start_menu/Kestavon Twinlark.lnk" ] || fail "no Start-menu entry"
+uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\KestavonTwinlark'
+"$wine" reg query "$uninstall_key" /v UninstallString >/dev/null 2>&1 ||
+  fail "no entry in Programs and Features"
+
+# 3. The game from its Start-menu entry, played to a win.
+echo "test-windows: the game, from its Start-menu entry"
+"$wine" start "$(windows_path "$start_menu/Kestavon Twinlark.lnk")" >/dev/null 2>&1
+window=$(timeout 60 xdotool search --sync --name '^Kestavon Twinlark$' | head -1) ||
+  fail "no game window"
+sleep 2
+import -window "$window" "$out/wine-start.png"
+python3 "$here/wine_player.py" "$window" Wine "$out/wine-options.png" || fail "the game was not won"
+xdotool windowactivate --sync "$window" key alt+F4
+timeout 30 "$wineserver" -w || fail "the game did not end on its close box"
+"$wine" reg query 'HKCU\Kestavon\Twinlark' | tr -d '\r' >"$out/wine-reg-query.txt"
+cat "$out/wine-reg-query.txt"
+value() { sed -n "s/^ *$1 *REG_SZ *//p" "$out/wine-reg-query.txt"; }
+[ "$(value Time)" = 180 ] || fail "Time is not 180"
+[ "$(value CellShell)" = 2 ] || fail "CellShell is not 2"
+[ "$(value SName0)" = Wine ] || fail "the record's name is not in row 0"
+[[ "$(value SScore0)" =~ ^[0-9]+$ ]] || fail "the record's time is not in row 0"
+
+# 4. The uninstaller, silent: the program goes, the player's values stay.
+echo "test-windows: uninstall.exe /S"
+"$wine" "$installed/uninstall.exe" /S || fail "the uninstaller"
+"$wineserver" -w
+[ ! -e "$installed" ] || fail "the program's folder is still there"
+[ ! -e "$start_menu/Kestavon Twinlark.lnk" ] || fail "the Start-menu entry is still there"
+"$wine" reg query "$uninstall_key" >/dev/null 2>&1 && fail "the uninstall entry is still there"
+"$wine" reg query 'HKCU\Kestavon\Twinlark' /v SName0 >/dev/null 2>&1 ||
+  fail "the uninstaller took the player's records"
+echo "test-windows: passed"
