@@ -3,7 +3,9 @@
 # outside the checkout, and prints that folder. The folder's name carries the Qt version and a
 # key of the configure options and this script, so a change of either builds afresh and a second
 # run reuses the first. The host's Qt of the same version supplies moc, rcc and uic.
-#   build-qt.sh [--print-prefix] [JOBS]
+#   build-qt.sh [JOBS]        builds it unless it is there
+#   build-qt.sh --print-prefix  prints the folder only
+#   build-qt.sh --built         prints the folder and succeeds only when the build is there
 set -euo pipefail
 
 # The source is the one the host's Qt was built from, so the host tools and the libraries agree.
@@ -38,10 +40,17 @@ cache=${XDG_CACHE_HOME:-$HOME/.cache}/twinlark
 prefix=$cache/qt-$upstream-mingw-$key
 stamp=$prefix/twinlark-built
 
-if [ "${1:-}" = --print-prefix ]; then
-  echo "$prefix"
-  exit 0
-fi
+case "${1:-}" in
+  --print-prefix)
+    echo "$prefix"
+    exit 0
+    ;;
+  --built)
+    echo "$prefix"
+    [ -f "$stamp" ]
+    exit
+    ;;
+esac
 jobs=${1:-$(nproc)}
 
 if [ -f "$stamp" ]; then

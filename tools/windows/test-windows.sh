@@ -7,16 +7,19 @@
 # 3. the game started from its Start-menu entry, played to a win by looking at its pixels
 #    and clicking (tools/windows/wine_player.py), a record entered, the options changed, the
 #    window closed by its window manager: the registry holds the record and the two settings;
-# 4. the uninstaller run silently: the files and entries go, the player's values stay.
-# The window at start and after the win are kept as BUILD_FOLDER/wine-*.png, the registry's
-# values as BUILD_FOLDER/wine-reg-query.txt. Wine has neither Arial nor "MS Sans Serif": the
-# prefix's font replacements map both to Liberation Sans.
+# 4. the uninstaller run silently: the files and entries go, the player's values stay;
+# 5. the portable zip unpacked and its game started at 100 %, 125 %, 150 % and 200 % display
+#    scaling: the window grows with the scale.
+# The windows are kept as BUILD_FOLDER/wine-*.png, the registry's values after the win as
+# BUILD_FOLDER/wine-reg-query.txt. Wine has neither Arial nor "MS Sans Serif": the
+# prefix's font substitutes map both to Liberation Sans, which Wine finds through fontconfig.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
 out=$(cd "$1" && pwd)
 version=$(cat "$out/cross/packaging/windows/version")
 stage=$out/twinlark-$version-windows-x86_64
+zip=$out/twinlark-$version-windows-x86_64.zip
 setup=$out/twinlark-$version-setup.exe
 wine=/usr/lib/wine/wine64
 wineserver=/usr/lib/wine/wineserver
@@ -54,8 +57,8 @@ wm_pid=$!
 echo "test-windows: a fresh Wine prefix on $DISPLAY"
 "$wine" wineboot -i >/dev/null 2>&1
 for font in "Arial" "MS Sans Serif"; do
-  "$wine" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "$font" /t REG_SZ \
-    /d "Liberation Sans" /f >/dev/null
+  "$wine" reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes' \
+    /v "$font" /t REG_SZ /d "Liberation Sans" /f >/dev/null
 done
 
 # 1. The tests find Qt and the mingw runtime in the zip's folder.
@@ -95,7 +98,9 @@ import -window "$window" "$out/wine-start.png"
 python3 "$here/wine_player.py" "$window" Wine "$out/wine-options.png" || fail "the game was not won"
 xdotool windowactivate --sync "$window" key alt+F4
 timeout 30 "$wineserver" -w || fail "the game did not end on its close box"
-"$wine" reg query 'HKCU\Kestavon\Twinlark' | tr -d '\r' >"$out/wine-reg-query.txt"
+# reg.exe writes in the console's code page, the Russian DOS one.
+"$wine" reg query 'HKCU\Kestavon\Twinlark' | tr -d '\r' | iconv -f cp866 -t utf-8 \
+  >"$out/wine-reg-query.txt"
 cat "$out/wine-reg-query.txt"
 value() { sed -n "s/^ *$1 *REG_SZ *//p" "$out/wine-reg-query.txt"; }
 [ "$(value Time)" = 180 ] || fail "Time is not 180"
@@ -112,4 +117,33 @@ echo "test-windows: uninstall.exe /S"
 "$wine" reg query "$uninstall_key" >/dev/null 2>&1 && fail "the uninstall entry is still there"
 "$wine" reg query 'HKCU\Kestavon\Twinlark' /v SName0 >/dev/null 2>&1 ||
   fail "the uninstaller took the player's records"
+# 5. Wine's display scaling is its LogPixels, read by each program as it starts.
+portable=$WINEPREFIX/drive_c/portable
+mkdir -p "$portable"
+(cd "$portable" && cmake -E tar xf "$zip")
+game=$portable/$(basename "$stage")/twinlark.exe
+base_width=
+base_height=
+for percent in 100 125 150 200; do
+  "$wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD \
+    /d $((96 * percent / 100)) /f >/dev/null
+  "$wine" "$game" >/dev/null 2>&1 &
+  window=$(timeout 60 xdotool search --sync --name '^Kestavon Twinlark$' | head -1) ||
+    fail "no window at $percent %"
+  sleep 2
+  import -window "$window" "$out/wine-$percent.png"
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  echo "test-windows: at $percent %, the window is $WIDTH × $HEIGHT"
+  if [ -z "$base_width" ]; then
+    base_width=$WIDTH base_height=$HEIGHT
+  fi
+  for side in "$WIDTH $base_width" "$HEIGHT $base_height"; do
+    set -- $side
+    scaled=$((($2 * percent + 50) / 100))
+    [ $(($1 - scaled)) -ge -1 ] && [ $(($1 - scaled)) -le 1 ] ||
+      fail "at $percent % the window is $WIDTH × $HEIGHT, not $percent % of $base_width × $base_height"
+  done
+  xdotool windowactivate --sync "$window" key alt+F4
+  timeout 30 "$wineserver" -w || fail "the game did not end at $percent %"
+done
 echo "test-windows: passed"
