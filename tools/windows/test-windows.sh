@@ -2,6 +2,7 @@
 # `make test-windows`: the Windows build under Wine, on a private Xvfb with openbox and in a
 # private WINEPREFIX inside the build folder, removed afterwards.
 #   test-windows.sh BUILD_FOLDER
+# 0. every DLL the game loads ships in the zip or comes with Windows;
 # 1. the engine's and the store's tests built for Windows, the store on Wine's registry;
 # 2. the installer run silently: the files, the Start-menu entry, the uninstall entry;
 # 3. the game started from its Start-menu entry, played to a win by looking at its pixels
@@ -36,6 +37,21 @@ fail() {
   exit 1
 }
 
+# The game's window, once it is mapped; a window of Wine's own that goes while xdotool looks
+# makes that look fail, and the next one is made.
+game_window() {
+  local deadline=$((SECONDS + 60)) found
+  while [ $SECONDS -lt $deadline ]; do
+    found=$(xdotool search --onlyvisible --name '^Kestavon Twinlark$' 2>/dev/null | head -1) || true
+    if [ -n "$found" ]; then
+      echo "$found"
+      return 0
+    fi
+    sleep 0.5
+  done
+  return 1
+}
+
 xvfb_pid=
 wm_pid=
 cleanup() {
@@ -60,6 +76,14 @@ for font in "Arial" "MS Sans Serif"; do
   "$wine" reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes' \
     /v "$font" /t REG_SZ /d "Liberation Sans" /f >/dev/null
 done
+
+# Every DLL that the game and its DLLs load ships with it or comes with Windows (here, Wine's);
+# an api-ms-win-* name is an API set, which Windows' loader resolves without a file of its own.
+while read -r dll; do
+  [[ "$dll" == api-ms-win-* ]] && continue
+  [ -n "$(find "$stage" "$WINEPREFIX/drive_c/windows/system32" -maxdepth 2 -iname "$dll" |
+    head -1)" ] || fail "$dll neither ships nor comes with Windows"
+done <"$out/imported-dlls.txt"
 
 # 1. The tests find Qt and the mingw runtime in the zip's folder.
 windows_path() { "$wine" winepath -w "$1" 2>/dev/null | tr -d '\r'; }
@@ -91,8 +115,7 @@ uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Kestavon
 # 3. The game from its Start-menu entry, played to a win.
 echo "test-windows: the game, from its Start-menu entry"
 "$wine" start "$(windows_path "$start_menu/Kestavon Twinlark.lnk")" >/dev/null 2>&1
-window=$(timeout 60 xdotool search --sync --name '^Kestavon Twinlark$' | head -1) ||
-  fail "no game window"
+window=$(game_window) || fail "no game window"
 sleep 2
 import -window "$window" "$out/wine-start.png"
 python3 "$here/wine_player.py" "$window" Wine "$out/wine-options.png" || fail "the game was not won"
@@ -128,8 +151,7 @@ for percent in 100 125 150 200; do
   "$wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD \
     /d $((96 * percent / 100)) /f >/dev/null
   "$wine" "$game" >/dev/null 2>&1 &
-  window=$(timeout 60 xdotool search --sync --name '^Kestavon Twinlark$' | head -1) ||
-    fail "no window at $percent %"
+  window=$(game_window) || fail "no window at $percent %"
   sleep 2
   import -window "$window" "$out/wine-$percent.png"
   eval "$(xdotool getwindowgeometry --shell "$window")"
