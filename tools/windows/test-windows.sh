@@ -5,8 +5,8 @@
 # 0. every DLL the game loads ships in the zip or comes with Windows;
 # 1. the engine's and the store's tests built for Windows, the store on Wine's registry;
 # 2. the installer run silently: the files, the Start-menu entry, the uninstall entry;
-# 3. the game started from its Start-menu entry, played to a win by looking at its pixels
-#    and clicking (tools/windows/wine_player.py), a record entered, the options changed, the
+# 3. the game started from its Start-menu entry, its link opening the default browser, then
+#    played to a win by looking at its pixels and clicking (tools/windows/wine_player.py), a record entered, the options changed, the
 #    window closed by its window manager: the registry holds the record and the two settings;
 # 4. the uninstaller run silently: the files and entries go, the player's values stay;
 # 5. the portable zip unpacked and its game started at 100 %, 125 %, 150 % and 200 % display
@@ -112,12 +112,28 @@ uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Kestavon
 "$wine" reg query "$uninstall_key" /v UninstallString >/dev/null 2>&1 ||
   fail "no entry in Programs and Features"
 
-# 3. The game from its Start-menu entry, played to a win.
+# 3. The game from its Start-menu entry, played to a win. Its link hands the address to the
+# default browser, Wine's winebrowser here, pointed at a stand-in that writes down what it gets.
+opened=$out/wine-browser-opened.txt
+browser=$out/wine-browser.sh
+rm -f "$opened"
+printf '#!/bin/sh\necho "$@" >>"%s"\n' "$opened" >"$browser"
+chmod +x "$browser"
+"$wine" reg add 'HKCU\Software\Wine\WineBrowser' /v Browsers /t REG_SZ /d "$browser" /f >/dev/null
 echo "test-windows: the game, from its Start-menu entry"
 "$wine" start "$(windows_path "$start_menu/Kestavon Twinlark.lnk")" >/dev/null 2>&1
 window=$(game_window) || fail "no game window"
 sleep 2
 import -window "$window" "$out/wine-start.png"
+# Tab reaches the link from "Играть >", Space opens it, Shift+Tab goes back.
+xdotool windowactivate --sync "$window" key --delay 300 Tab space
+for _ in $(seq 20); do
+  [ -s "$opened" ] && break
+  sleep 0.5
+done
+[ "$(cat "$opened" 2>/dev/null)" = https://www.example.org/twinlark ] ||
+  fail "the link did not open the maker's page in the browser"
+xdotool key --delay 300 shift+Tab
 python3 "$here/wine_player.py" "$window" Wine "$out/wine-options.png" || fail "the game was not won"
 xdotool windowactivate --sync "$window" key alt+F4
 timeout 30 "$wineserver" -w || fail "the game did not end on its close box"
