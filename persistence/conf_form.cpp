@@ -2,13 +2,17 @@
 
 namespace twinlark::conf {
 
+// Judged after one UTF-8 byte order mark, which the game's rewrite drops: what the rewrite then
+// begins with was judged in the file it rewrote.
 QString UnreadableForm(QByteArrayView file) {
+  constexpr QByteArrayView kUtf8Bom("\xEF\xBB\xBF");
+  const QByteArrayView text = file.startsWith(kUtf8Bom) ? file.sliced(kUtf8Bom.size()) : file;
   // Without its byte order mark, UTF-16 text shows by its first character's NUL byte.
-  const bool utf16 = file.startsWith("\xFF\xFE") || file.startsWith("\xFE\xFF") ||
-                     (file.size() >= 2 && (file[0] == '\0') != (file[1] == '\0'));
+  const bool utf16 = text.startsWith("\xFF\xFE") || text.startsWith("\xFE\xFF") ||
+                     (text.size() >= 2 && (text[0] == '\0') != (text[1] == '\0'));
   if (utf16)
     return QStringLiteral("it is UTF-16, not UTF-8 text");
-  if (file.startsWith("\xEF\xBB\xBF\xEF\xBB\xBF"))
+  if (text.startsWith(kUtf8Bom))
     return QStringLiteral("it begins with two byte order marks");
   const qsizetype cr = file.indexOf('\r');
   if (!file.contains('\n') && cr >= 0 && cr < file.size() - 1)

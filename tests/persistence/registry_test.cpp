@@ -253,6 +253,7 @@ TEST_F(RegistryTest, StoresInAFormTheGameDoesNotReadAreLeftAsTheyAre) {
       {"UTF-16, little-endian", utf16le},
       {"UTF-16, big-endian", utf16be},
       {"UTF-16 without its byte order mark", utf16le.sliced(2)},
+      {"UTF-16 after a UTF-8 byte order mark", "\xEF\xBB\xBF" + utf16le},
       {"lines ending in carriage returns alone", text.toUtf8().replace('\n', '\r')},
       {"two byte order marks", "\xEF\xBB\xBF\xEF\xBB\xBF" + text.toUtf8()},
   };
