@@ -2,6 +2,7 @@
 
 #include <QStringDecoder>
 #include <algorithm>
+#include <cstring>
 #include <optional>
 
 namespace twinlark::conf {
@@ -47,6 +48,8 @@ int HexDigit(QChar c) {
 }
 
 QString Unescape(const QString& text) {
+  if (!text.contains(u'\\'))
+    return text;
   QString out;
   out.reserve(text.size());
   for (qsizetype i = 0; i < text.size(); ++i) {
@@ -134,6 +137,12 @@ QByteArray Escape(QStringView text, bool isName) {
   return out.toUtf8();
 }
 
+// Most names are ASCII without escapes: they need neither decoding nor unescaping.
+bool IsPlainAscii(QByteArrayView bytes) {
+  return std::all_of(bytes.begin(), bytes.end(),
+                     [](char c) { return c != '\\' && static_cast<unsigned char>(c) < 0x80; });
+}
+
 // A line of the file that holds a value: its name and the raw bytes of its text.
 struct ValueLine {
   QString name;
@@ -151,10 +160,16 @@ std::optional<ValueLine> ParseLine(QByteArrayView line) {
     equals += line[equals] == '\\' ? 2 : 1;
   if (equals >= line.size())
     return std::nullopt;
-  const std::optional<QString> name = DecodeUtf8(Trimmed(line.first(equals)));
+  const QByteArrayView rawName = Trimmed(line.first(equals));
+  const QByteArrayView rawValue = Trimmed(line.sliced(equals + 1));
+  if (rawName.isEmpty())
+    return std::nullopt;
+  if (IsPlainAscii(rawName))
+    return ValueLine{QString::fromLatin1(rawName), rawValue};
+  const std::optional<QString> name = DecodeUtf8(rawName);
   if (!name || name->isEmpty())
     return std::nullopt;
-  return ValueLine{Unescape(*name), Trimmed(line.sliced(equals + 1))};
+  return ValueLine{Unescape(*name), rawValue};
 }
 
 // Calls visit(line) for every line of the file, without its line feed.
@@ -163,8 +178,11 @@ void ForEachLine(QByteArrayView file, Visit visit) {
   if (file.startsWith(kUtf8Bom))
     file = file.sliced(kUtf8Bom.size());
   while (!file.isEmpty()) {
-    const auto end = std::find(file.begin(), file.end(), '\n');
-    const qsizetype length = end - file.begin();
+    // memchr, which the C library runs many bytes at a time: in a large store, looking for the
+    // line ends is most of the pass.
+    const void* end = std::memchr(file.data(), '\n', std::size_t(file.size()));
+    const qsizetype length =
+        end != nullptr ? static_cast<const char*>(end) - file.data() : file.size();
     visit(file.first(length));
     file = file.sliced(std::min(length + 1, file.size()));
   }
@@ -180,29 +198,35 @@ QByteArray EscapeValue(QStringView value) {
   return Escape(value, false);
 }
 
+Values::Values(QByteArray file) : file_(std::move(file)) {
+  const char* const start = file_.constData();
+  ForEachLine(file_, [&](QByteArrayView line) {
+    if (std::optional<ValueLine> parsed = ParseLine(line)) {
+      last_.insert(std::move(parsed->name),
+                   {parsed->rawValue.data() - start, parsed->rawValue.size()});
+    }
+  });
+}
+
 // A value line that is UTF-8 wins over any that is not, whatever their order: a line spoiled
-// later by another program does not hide a good one. Only the texts that win are unescaped.
-Values ReadValues(QByteArrayView file) {
-  QHash<QString, QString> utf8;
-  QHash<QString, QByteArrayView> other;
-  ForEachLine(file, [&](QByteArrayView line) {
-    std::optional<ValueLine> parsed = ParseLine(line);
-    if (!parsed)
+// later by another program does not hide a good one.
+std::optional<QString> Values::Find(const QString& valueName) const {
+  const auto last = last_.constFind(valueName);
+  if (last == last_.constEnd())
+    return std::nullopt;
+  const QByteArrayView lastText = QByteArrayView(file_).sliced(last->begin, last->size);
+  if (std::optional<QString> text = DecodeUtf8(lastText))
+    return Unescape(*text);
+  // Rare enough to be found by a pass of its own: the last of the name's lines that is UTF-8.
+  std::optional<QString> utf8;
+  ForEachLine(file_, [&](QByteArrayView line) {
+    const std::optional<ValueLine> parsed = ParseLine(line);
+    if (!parsed || parsed->name != valueName)
       return;
     if (std::optional<QString> text = DecodeUtf8(parsed->rawValue))
-      utf8.insert(std::move(parsed->name), std::move(*text));
-    else
-      other.insert(std::move(parsed->name), parsed->rawValue);
+      utf8 = std::move(text);
   });
-  Values values;
-  values.reserve(utf8.size() + other.size());
-  for (auto it = utf8.cbegin(); it != utf8.cend(); ++it)
-    values.insert(it.key(), Unescape(it.value()));
-  for (auto it = other.cbegin(); it != other.cend(); ++it) {
-    if (!values.contains(it.key()))
-      values.insert(it.key(), Unescape(QString::fromLatin1(it.value())));
-  }
-  return values;
+  return Unescape(utf8 ? *utf8 : QString::fromLatin1(lastText));
 }
 
 QByteArray WithValues(QByteArrayView file, const QList<QPair<QString, QString>>& values) {

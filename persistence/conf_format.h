@@ -7,6 +7,7 @@
 #include <QPair>
 #include <QString>
 #include <QStringView>
+#include <optional>
 
 // The store file as a user finds it: UTF-8 text, one Name=value line per value. Blanks around
 // the name and the value are not part of them. A backslash begins an escape: \\ backslash,
@@ -23,15 +24,29 @@ namespace twinlark::conf {
 // the game's store.
 inline constexpr qsizetype kMaxFileBytes = 1024 * 1024;
 
-// Each value's text by its name.
-using Values = QHash<QString, QString>;
+// The value lines of a file, found by name in one pass over it; a text is decoded only when it
+// is asked for, so that a file of many lines costs little more than a pass.
+class Values {
+ public:
+  Values() = default;
+  explicit Values(QByteArray file);
+
+  // The text of the last UTF-8 line naming valueName, else of the last line naming it, read as
+  // Latin-1; nothing when no line names it, and an empty text for "Name=".
+  std::optional<QString> Find(const QString& valueName) const;
+
+ private:
+  struct Span {
+    qsizetype begin;
+    qsizetype size;
+  };
+  QByteArray file_;
+  // Where the raw text of each name's last line lies in the file.
+  QHash<QString, Span> last_;
+};
 
 QByteArray EscapeName(QStringView name);
 QByteArray EscapeValue(QStringView value);
-
-// Every value of the file, read in one pass: for each name, the text of its last UTF-8 line,
-// else of its last line, read as Latin-1; an empty text for "Name=".
-Values ReadValues(QByteArrayView file);
 
 // The file with each value put in place of the first line of its name (later lines of that
 // name dropped) or added at the end; every other line kept byte for byte.

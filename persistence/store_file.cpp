@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QStringList>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <optional>
@@ -72,18 +73,27 @@ QString Unfit(int fd, const struct stat& info, const StorePlace& place) {
   return {};
 }
 
-std::optional<QByteArray> ReadWhole(int fd) {
-  QByteArray bytes;
-  char buffer[16384];
+// Read straight into the text, sized by what fstat gave (sizeHint) and one byte more, which
+// shows a file that grew meanwhile.
+std::optional<QByteArray> ReadWhole(int fd, qint64 sizeHint) {
+  QByteArray bytes(std::clamp<qint64>(sizeHint, 0, kMaxStoreFileBytes) + 1, Qt::Uninitialized);
+  qsizetype done = 0;
   for (;;) {
-    const ssize_t got = ::read(fd, buffer, sizeof buffer);
+    if (done == bytes.size()) {
+      if (done > kMaxStoreFileBytes)
+        return std::nullopt;
+      bytes.resize(std::min<qsizetype>(2 * done, kMaxStoreFileBytes + 1));
+    }
+    const ssize_t got = ::read(fd, bytes.data() + done, std::size_t(bytes.size() - done));
     if (got < 0 && errno == EINTR)
       continue;
-    if (got < 0 || bytes.size() + got > kMaxStoreFileBytes)
+    if (got < 0)
       return std::nullopt;
-    if (got == 0)
+    if (got == 0) {
+      bytes.truncate(done);
       return bytes;
-    bytes.append(buffer, got);
+    }
+    done += got;
   }
 }
 
@@ -110,12 +120,12 @@ std::optional<conf::Values> ReadStoreFile(const StorePlace& place) {
       (*batch)->identity == identity) {
     return (*batch)->values;
   }
-  const std::optional<QByteArray> bytes = ReadWhole(fd.get());
+  const std::optional<QByteArray> bytes = ReadWhole(fd.get(), info.st_size);
   if (batch != nullptr)
     batch->reset();
   if (!bytes || !conf::UnreadableForm(*bytes).isEmpty())
     return std::nullopt;
-  conf::Values values = conf::ReadValues(*bytes);
+  conf::Values values(*bytes);
   // Kept only when nothing changed the file while it was read.
   struct stat after {};
   if (batch != nullptr && ::fstat(fd.get(), &after) == 0 && Identity(after) == identity)
@@ -146,7 +156,7 @@ std::optional<QByteArray> ReadForRewrite(const StorePlace& place, mode_t& mode, 
     return std::nullopt;
   mode = info.st_mode & 07777;
   names = info.st_nlink;
-  std::optional<QByteArray> bytes = ReadWhole(fd.get());
+  std::optional<QByteArray> bytes = ReadWhole(fd.get(), info.st_size);
   if (!bytes) {
     problem = QStringLiteral("it cannot be read whole");
     return std::nullopt;
@@ -171,8 +181,7 @@ std::optional<QString> ReadStoreValue(const QString& keyPath, const QString& val
   const std::optional<conf::Values> values = ReadStoreFile(place);
   if (!values)
     return std::nullopt;
-  const auto value = values->constFind(valueName);
-  return value == values->constEnd() ? std::nullopt : std::optional<QString>(*value);
+  return values->Find(valueName);
 }
 
 void NoteUnstored(const QString& keyPath, const QString& why) {
@@ -212,13 +221,11 @@ StoreWrite UpdateStoreValues(const QString& keyPath, const QStringList& valueNam
   const std::optional<QByteArray> old = ReadForRewrite(place, mode, names, problem);
   if (!old)
     return fail(problem);
-  const conf::Values oldValues = conf::ReadValues(*old);
+  const conf::Values oldValues(*old);
   QList<std::optional<QString>> stored;
   stored.reserve(valueNames.size());
-  for (const QString& name : valueNames) {
-    const auto value = oldValues.constFind(name);
-    stored.append(value == oldValues.constEnd() ? std::nullopt : std::optional<QString>(*value));
-  }
+  for (const QString& name : valueNames)
+    stored.append(oldValues.Find(name));
   const QList<QPair<QString, QString>> values = merge(stored);
   if (values.isEmpty())
     return StoreWrite::done;

@@ -150,6 +150,9 @@ TEST_F(RegistryTest, HandEditedFileReadsWhatIsReadable) {
       {"unknown escape", "SName0=\\q\\\n", "SName0", "q"},
       {"short unicode escape", "SName0=\\u12\n", "SName0", "u12"},
       {"escaped equals in name", "a\\=b=c\n", "a=b", "c"},
+      {"escaped name, then plain", "T\\ime=60\nTime=120\n", "Time", "120"},
+      {"plain name, then escaped", "Time=120\nT\\ime=60\n", "Time", "60"},
+      {"last good line among bad", "Time=60\nTime=\xFF\nTime=120\nTime=\xFE\n", "Time", "120"},
       {"other program", "export PATH=/usr/bin\nTime=5\n", "Time", "5"},
   };
   for (const auto& c : cases) {
