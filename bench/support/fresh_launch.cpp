@@ -10,10 +10,14 @@ namespace twinlark::bench {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-FreshLaunch::FreshLaunch(const std::string& program)
+FreshLaunch::FreshLaunch(const std::string& program, const fs::path& store)
     : home_(fs::temp_directory_path() / ("twinlark-bench-" + std::to_string(getpid()) + "-" +
                                          std::to_string(Clock::now().time_since_epoch().count()))) {
   fs::create_directories(home_ / "config");
+  if (!store.empty()) {
+    fs::create_directories(home_ / "config/Kestavon");
+    fs::copy_file(store, home_ / "config/Kestavon/Twinlark.conf");
+  }
   started_ = Clock::now();
   pid_ = fork();
   if (pid_ == 0) {

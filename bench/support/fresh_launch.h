@@ -9,10 +9,11 @@
 namespace twinlark::bench {
 
 // A program started as a new user starts it: an empty home and configuration folder of its own,
-// the rest of the environment as it is. It is killed, and its home removed, when this goes.
+// the rest of the environment as it is; or, given a store file, as a player with that store.
+// It is killed, and its home removed, when this goes.
 class FreshLaunch {
  public:
-  explicit FreshLaunch(const std::string& program);
+  explicit FreshLaunch(const std::string& program, const std::filesystem::path& store = {});
   ~FreshLaunch();
   FreshLaunch(const FreshLaunch&) = delete;
   FreshLaunch& operator=(const FreshLaunch&) = delete;

@@ -22,11 +22,13 @@ struct Pairs {
 // program / baseline with their quartiles and extremes.
 void PrintPaired(std::string_view figure, std::string_view unit, const Pairs& pairs);
 
-// PrintPaired of one field of each run, the bare window's runs against the game's.
+// PrintPaired of one field of each run, the bare window's runs against the game's, or two other
+// sides named.
 template <typename Run>
 void PrintField(std::string_view figure, std::string_view unit, const std::vector<Run>& bare,
-                const std::vector<Run>& game, double Run::*field) {
-  Pairs pairs{"bare", {}, "game", {}};
+                const std::vector<Run>& game, double Run::*field,
+                std::string_view baseName = "bare", std::string_view programName = "game") {
+  Pairs pairs{baseName, {}, programName, {}};
   for (std::size_t i = 0; i < bare.size() && i < game.size(); ++i) {
     pairs.baseline.push_back(bare[i].*field);
     pairs.program.push_back(game[i].*field);
