@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Builds the Debian source and binary packages as `make package` does, from a copy of the
-# project's files, and checks what a maintainer and a user would meet: the source package
-# unpacks, lintian finds no error or warning in the upload, the control fields, root-owned
-# files, the hardened game without a library search path, the desktop entry and the AppStream
-# metainfo (by their validators), the icons, the man page under any locale, and that the
-# unpacked game starts and finds what it needs, offscreen (as the package's autopkgtest does)
-# and on an X server of its own. Everything it writes stays in WORK_DIR.
+# Builds the Debian source and binary packages as `make package` does, from the files git
+# tracks with their changes not yet committed (new files count once added), and checks what a
+# maintainer and a user would meet: the package's build ran the tests that need no desktop and
+# none of those that do, the source package unpacks, lintian finds no error or warning in the
+# upload, the control fields, root-owned files, the hardened game without a library search
+# path, the desktop entry and the AppStream metainfo (by their validators), the icons, the man
+# page under any locale, and that the unpacked game starts and finds what it needs, offscreen
+# (as the package's autopkgtest does) and on an X server of its own. Everything it writes
+# stays in WORK_DIR.
 #   package_test.sh SOURCE_DIR WORK_DIR VERSION APP_ID RELEASE_DATE
 set -u
 usage="usage: package_test.sh SOURCE_DIR WORK_DIR VERSION APP_ID RELEASE_DATE"
@@ -32,7 +34,11 @@ trap cleanup EXIT
 
 # --- the packages ---
 out="$work/out"
-if ! "$source_dir/tools/build-package.sh" "$source_dir" "$out" >"$work/build.log" 2>&1; then
+commit=$(git -C "$source_dir" -c user.name=package_test -c user.email=package_test@invalid \
+  stash create)
+commit=${commit:-HEAD}
+if ! "$source_dir/tools/build-package.sh" "$source_dir" "$out" auto "$commit" \
+  >"$work/build.log" 2>&1; then
   tail -n 40 "$work/build.log" >&2
   echo "FAIL: dpkg-buildpackage, whole log in $work/build.log" >&2
   exit 1
@@ -44,14 +50,20 @@ for file in "$deb" "$dsc" "$changes"; do
   [ -f "$file" ] || { ls "$out" >&2; echo "FAIL: no $file" >&2; exit 1; }
 done
 
+# dh_auto_test ran ctest without the tests labelled desktop or package.
+grep -q "100% tests passed, 0 tests failed out of" "$work/build.log" ||
+  fail "the package's build ran no tests, or not all passed: $work/build.log"
+for desktop in window_orca_test window_atspi_test frame_hints_tests package_test; do
+  ! grep -q "Test *#[0-9]*: $desktop " "$work/build.log" || fail "the package's build ran $desktop"
+done
+
 # The source package holds every file of the project but those dpkg-source leaves out (git's
 # own files).
 source_copy="$work/source"
 if dpkg-source -x "$dsc" "$source_copy" >"$work/dpkg-source.log" 2>&1; then
-  missing=$(git -C "$source_dir" ls-files --cached --others --exclude-standard |
-    while IFS= read -r file; do
-      [ -e "$source_dir/$file" ] && [[ $file != .git* ]] && [ ! -e "$source_copy/$file" ] &&
-        echo "$file"
+  missing=$(git -C "$source_dir" ls-tree -r -z --name-only "$commit" |
+    while IFS= read -r -d '' file; do
+      [[ $file != .git* ]] && [ ! -e "$source_copy/$file" ] && echo "$file"
     done)
   [ -z "$missing" ] || fail "the source package lacks: $missing"
 else
@@ -73,10 +85,13 @@ changelog_date=$(date -u +%F -d "@$(dpkg-parsechangelog -l "$source_dir/debian/c
 [ "$(field Section)" = games ] || fail "Section: $(field Section)"
 [ -n "$(field Maintainer)" ] || fail "no Maintainer"
 depends=$(field Depends)
-for needed in fonts-dejavu-core fonts-liberation2 qt6-translations-l10n libqt6widgets6 \
-  libqt6svg6; do
+for needed in fonts-dejavu-core fonts-liberation2 libqt6widgets6 libqt6svg6; do
   [[ ", $depends," == *", $needed"[\ ,]* ]] || fail "Depends lacks $needed: $depends"
 done
+# Qt's Russian texts are a nicety the game does without.
+[[ ", $depends," != *", qt6-translations-l10n"[\ ,]* ]] || fail "Depends holds qt6-translations-l10n"
+[ "$(field Recommends)" = qt6-translations-l10n ] ||
+  fail "Recommends: $(field Recommends), not qt6-translations-l10n"
 not_root=$(dpkg-deb -c "$deb" | awk '$2 != "root/root"')
 [ -z "$not_root" ] || fail "files not owned by root: $not_root"
 
