@@ -22,7 +22,7 @@ test=(
   # Qt's private headers, for the tests that record the reader's events in-process.
   qt6-base-private-dev
   libgtest-dev libgmock-dev libbenchmark-dev pkg-config libxcb-xtest0-dev libxcb-damage0-dev
-  xvfb xdotool imagemagick x11-utils openbox
+  xvfb xdotool imagemagick x11-utils x11-xkb-utils openbox
   dpkg-dev file desktop-file-utils appstream lintian man-db
   git build-essential debhelper devscripts
   dbus-daemon dbus-bin at-spi2-core python3-gi gir1.2-atspi-2.0 python3-pyatspi

@@ -3,8 +3,9 @@
 OrcaSession starts, each on its own and in this order: a session bus (dbus-run-session), the
 accessibility bus (at-spi2-core), a virtual X server (Xvfb) with openbox, speech-dispatcher
 whose only output module appends each utterance to a file, Orca with a settings folder of its
-own, and the program. Keys go to the program through XTest (xdotool). Every wait reads the
-spoken file and has a deadline, so nothing rests on fixed sleeps.
+own, and the program. Keys go to the program through XTest (xdotool), on a keyboard of US and
+Russian letters. Every wait reads the spoken file and has a deadline, so nothing rests on fixed
+sleeps.
 
 Nothing of the caller's is used: the processes get a fresh environment, with a home, config,
 data, cache and runtime folder inside the session's folder, and their own buses and display.
@@ -190,6 +191,8 @@ class OrcaSession:
         self._xdotool("key", "--delay", "50", *keys)
 
     def type(self, text):
+        """Types text by the keys of the session's keyboard, US and Russian (a letter of the
+        Russian group with the group switched for that key, as a layout switch does)."""
         self.note("type " + text)
         self._xdotool("type", "--delay", "50", text)
 
@@ -348,6 +351,17 @@ class OrcaSession:
         # A window manager that runs sets this on the root window.
         self._wait_until("openbox", lambda: self._quiet_run(
             ["xprop", "-root", "-notype", "_NET_SUPPORTING_WM_CHECK"], expect=b"window id"))
+        # A Russian player's keyboard: US letters in the first group, Russian in the second.
+        # Set while openbox holds the server open (Xvfb resets when its last client leaves) and
+        # before Orca and the program read the keymap. Without the Russian group, xdotool types
+        # a Cyrillic letter by binding its keysym to a spare keycode for the one key press and
+        # unbinding it at once; a program busy under load fetches the keymap on the change's
+        # notice only after the unbinding, or the next binding, and reads that key as nothing
+        # or as the next letter.
+        self._run_x("setxkbmap", "-layout", "us,ru")
+        if not self._quiet_run(["setxkbmap", "-query"], expect=b"us,ru"):
+            raise OrcaError("the X server kept no US and Russian keyboard")
+        self.note("the keyboard: us,ru")
 
     def _start_speechd(self):
         conf = os.path.join(self.work, "speech-dispatcher")
@@ -403,12 +417,28 @@ class OrcaSession:
 
     def _xdotool(self, *args):
         self._check_alive()
+        # With DEBUG set, xdotool says when it binds a keysym the keyboard lacks to a spare
+        # keycode: such a key races the program's reading of the keymap, so it is a fault of
+        # the step, not a key to send.
+        env = dict(self.env, DEBUG="1")
         try:
-            done = subprocess.run(["xdotool", *args], env=self.env, capture_output=True, timeout=30)
+            done = subprocess.run(["xdotool", *args], env=env, capture_output=True, timeout=30)
         except subprocess.TimeoutExpired as error:
             raise OrcaError("xdotool %s took over 30 s" % " ".join(args)) from error
         if done.returncode != 0:
             raise OrcaError("xdotool %s failed: %s" % (" ".join(args), done.stderr.decode()))
+        said = done.stdout.decode(errors="replace") + done.stderr.decode(errors="replace")
+        if "Mapping sym" in said:
+            raise OrcaError("xdotool %s had to bind a key the session's keyboard (us,ru) lacks: "
+                            "only its letters type reliably" % " ".join(args))
+
+    def _run_x(self, *argv):
+        try:
+            done = subprocess.run(list(argv), env=self.env, capture_output=True, timeout=30)
+        except subprocess.TimeoutExpired as error:
+            raise OrcaError("%s took over 30 s" % " ".join(argv)) from error
+        if done.returncode != 0:
+            raise OrcaError("%s failed: %s" % (" ".join(argv), done.stderr.decode()))
 
     def _quiet_run(self, argv, expect=None):
         try:
