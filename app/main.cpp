@@ -1,7 +1,9 @@
 #include <QApplication>
+#include <QByteArray>
 #include <QString>
 
 #include "app/app_identity.h"
+#include "app/platform_choice.h"
 #include "app/store_at_exit.h"
 #include "persistence/Registry.h"
 #include "persistence/records.h"
@@ -17,9 +19,12 @@
 #endif
 
 int main(int, char** argv) {
-  // The game takes no command line, not even Qt's own options (-reverse would mirror it).
-  int qtArgc = 1;
-  char* qtArgv[] = {argv[0], nullptr};
+  // The game takes no command line, not even Qt's own options (-reverse would mirror it); it
+  // names Qt's platform itself where Qt would first try one that is not there.
+  QByteArray platform = twinlark::ChosenPlatform(twinlark::ThisPlatformScene());
+  char platformOption[] = "-platform";
+  int qtArgc = platform.isEmpty() ? 1 : 3;
+  char* qtArgv[] = {argv[0], platformOption, platform.data(), nullptr};
 #ifndef Q_OS_WIN
   twinlark::PreferQuietPaints();
 #endif

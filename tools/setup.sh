@@ -14,6 +14,8 @@ game=(
   # The panels' Liberation Sans, and DejaVu Sans, fontconfig's sans-serif on Debian: with
   # Liberation alone, the menus and tool tips would be drawn in Liberation Mono.
   fonts-liberation2 fonts-dejavu-core
+  # Qt's Wayland platform: the game runs natively in a Wayland session, such as GNOME's.
+  qt6-wayland
 )
 
 test_why="for the tests, the benchmarks and the Debian package"
@@ -27,9 +29,9 @@ test=(
   git build-essential debhelper devscripts
   dbus-daemon dbus-bin at-spi2-core python3-gi gir1.2-atspi-2.0 python3-pyatspi
   orca speech-dispatcher speech-dispatcher-audio-plugins libasound2
-  # The game on a Wayland compositor: Qt's Wayland platform, a headless sway, keys, pixels, and
-  # the client library and protocol compiler of the tests' pointer.
-  qt6-wayland sway wtype grim libwayland-dev
+  # The game on a Wayland compositor: a headless sway, keys, pixels, and the client library and
+  # protocol compiler of the tests' pointer.
+  sway wtype grim libwayland-dev
 )
 
 windows_why="for make windows and make test-windows"
