@@ -63,10 +63,19 @@ class Game:
                  "the game's first frame")
         if self.process.poll() is not None:
             raise AssertionError("the game ended at start: " + self.errors())
-        self.x, self.y, width, height = wait_for(lambda: session.window(APP_ID), 20,
-                                                 "the game's window")
+        # sway centres a floating window when it maps, and again when it learns the window's
+        # size: the place counts once it holds still at the game's size.
+        size = (BOARD[0], BOARD[1] + 17 + MENU_HEIGHT)
+        last = [None]
+
+        def settled():
+            place = session.window(APP_ID)
+            steady = place is not None and place == last[0] and place[2:] == size
+            last[0] = place
+            time.sleep(0.1)
+            return place if steady else None
+        self.x, self.y, _, _ = wait_for(settled, 20, "the game's window at its size")
         self.board_y = self.y + MENU_HEIGHT
-        assert (width, height) == (BOARD[0], BOARD[1] + 17 + MENU_HEIGHT), (width, height)
 
     def stored(self):
         try:
@@ -166,7 +175,11 @@ class WaylandGameTest(unittest.TestCase):
             step += 1
             time.sleep(0.03)
             return self.button_hovered()
-        wait_for(hover_after_a_move, 10, "the hover face")
+        try:
+            wait_for(hover_after_a_move, 10, "the hover face")
+        except wayland_session.SessionError as error:
+            raise AssertionError("%s; the window at %s, found at %s" % (
+                error, session.window(APP_ID), (game.x, game.y))) from None
         session.move(game.x + BOARD[0] + 100, game.board_y + y + 8)
         wait_for(lambda: not self.button_hovered(), 5, "the rest face after leaving")
         time.sleep(0.2)
