@@ -58,12 +58,15 @@ class WaylandSession:
         with open(config, "w") as file:
             file.write(SWAY_CONFIG)
         os.chmod(config, 0o644)
-        command = ["sway", "-c", config]
+        # sway goes with the test, however the test ends: a compositor left behind holds its
+        # folder and keeps running.
+        command = ["setpriv", "--pdeathsig", "KILL"]
         if os.geteuid() == 0:
             nobody = pwd.getpwnam("nobody")
             os.chown(self.runtime, nobody.pw_uid, nobody.pw_gid)
-            command = ["setpriv", "--reuid=%d" % nobody.pw_uid, "--regid=%d" % nobody.pw_gid,
-                       "--clear-groups"] + command
+            command += ["--reuid=%d" % nobody.pw_uid, "--regid=%d" % nobody.pw_gid,
+                        "--clear-groups"]
+        command += ["sway", "-c", config]
         env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "HOME": self.runtime,
                "XDG_RUNTIME_DIR": self.runtime, "WLR_BACKENDS": "headless",
                "WLR_LIBINPUT_NO_DEVICES": "1", "WLR_RENDERER": "pixman"}
