@@ -88,10 +88,11 @@ depends=$(field Depends)
 for needed in fonts-dejavu-core fonts-liberation2 libqt6widgets6 libqt6svg6; do
   [[ ", $depends," == *", $needed"[\ ,]* ]] || fail "Depends lacks $needed: $depends"
 done
-# Qt's Russian texts are a nicety the game does without.
+# Qt's Russian texts are a nicety the game does without; so is Qt's Wayland platform, without
+# which the game runs on XWayland in a Wayland session.
 [[ ", $depends," != *", qt6-translations-l10n"[\ ,]* ]] || fail "Depends holds qt6-translations-l10n"
-[ "$(field Recommends)" = qt6-translations-l10n ] ||
-  fail "Recommends: $(field Recommends), not qt6-translations-l10n"
+[ "$(field Recommends)" = "qt6-translations-l10n, qt6-wayland" ] ||
+  fail "Recommends: $(field Recommends), not qt6-translations-l10n, qt6-wayland"
 not_root=$(dpkg-deb -c "$deb" | awk '$2 != "root/root"')
 [ -z "$not_root" ] || fail "files not owned by root: $not_root"
 
