@@ -53,7 +53,8 @@ done
 # dh_auto_test ran ctest without the tests labelled desktop or package.
 grep -q "100% tests passed, 0 tests failed out of" "$work/build.log" ||
   fail "the package's build ran no tests, or not all passed: $work/build.log"
-for desktop in window_orca_test window_atspi_test frame_hints_tests package_test; do
+for desktop in window_orca_test window_orca_english_test window_atspi_test frame_hints_tests \
+  package_test; do
   ! grep -q "Test *#[0-9]*: $desktop " "$work/build.log" || fail "the package's build ran $desktop"
 done
 
