@@ -224,15 +224,21 @@ TEST_F(StoreWriteFailureTest, UnprivilegedUserCanReadButNotWrite) {
   if (geteuid() != 0)
     GTEST_SKIP() << "needs root to become another user";
   setStoreBytes(kOldStore);
-  ASSERT_EQ(chmod(QFile::encodeName(dir_.path()).constData(), 0755), 0);
-  const int result = RunInChild([] {
+  const QByteArray folder = QFile::encodeName(dir_.path());
+  ASSERT_EQ(chmod(folder.constData(), 0755), 0);
+  const int result = RunInChild([&folder] {
     if (setgid(65534) != 0 || setuid(65534) != 0)
       return 2;
+    // A build whose temporary folder lies in a folder closed to others has no scene to play.
+    if (access(folder.constData(), X_OK) != 0)
+      return kSkipped;
     WriteEverything();
     if (Get("Time") != "60" || Get("SName0") != "old")
       return 3;
     return 0;
   });
+  if (result == kSkipped)
+    GTEST_SKIP() << "the temporary folder is closed to other users";
   EXPECT_EQ(result, 0);
   EXPECT_EQ(storeBytes(), kOldStore);
 
