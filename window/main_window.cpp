@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QRect>
 #include <QScreen>
 #include <QStyle>
 #include <QTimer>
@@ -147,6 +148,10 @@ void MainWindow::AfterFirstFrame() {
   if (std::exchange(defaultRecordsUnstored_, false))
     records_.PutScores();
   setWindowIcon(artwork::AppIcon());
+  // Where Qt draws the title bar itself (Wayland), the bar is drawn again only with the window's
+  // next paint: one pixel's repaint brings the icon and the title laid out beside it.
+  if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+    update(QRect(0, 0, 1, 1));
 }
 
 void MainWindow::BuildMenus() {
