@@ -54,11 +54,14 @@ game_window() {
 
 xvfb_pid=
 wm_pid=
+# Wine's winebrowser splits the browser's command at blanks, so the stand-in browser lives in a
+# folder of its own whose path has none, wherever the build folder is.
+browser_dir=$(mktemp -d /tmp/twinlark-wine-browser.XXXXXX)
 cleanup() {
   "$wineserver" -k 2>/dev/null || true
   [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null || true
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$WINEPREFIX"
+  rm -rf "$WINEPREFIX" "$browser_dir"
 }
 trap cleanup EXIT
 rm -rf "$WINEPREFIX"
@@ -115,7 +118,7 @@ uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Kestavon
 # 3. The game from its Start-menu entry, played to a win. Its link hands the address to the
 # default browser, Wine's winebrowser here, pointed at a stand-in that writes down what it gets.
 opened=$out/wine-browser-opened.txt
-browser=$out/wine-browser.sh
+browser=$browser_dir/browser
 rm -f "$opened"
 printf '#!/bin/sh\necho "$@" >>"%s"\n' "$opened" >"$browser"
 chmod +x "$browser"
