@@ -10,8 +10,10 @@ import shutil
 import subprocess
 import sys
 import tempfile
-import time
 import unittest
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from polling import wait_for  # noqa: E402
 
 GAME = sys.argv[1]
 MENU_HEIGHT = 18
@@ -22,16 +24,6 @@ import json, os, sys
 with open({path!r}, "w") as file:
     json.dump({{"argv": sys.argv[1:], "env": dict(os.environ)}}, file)
 """
-
-
-def wait_for(predicate, seconds, what):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        value = predicate()
-        if value:
-            return value
-        time.sleep(0.05)
-    raise AssertionError("timed out waiting for " + what)
 
 
 class ChildEnvironmentTest(unittest.TestCase):

@@ -12,31 +12,12 @@ import tempfile
 import time
 import unittest
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from polling import wait_for, wake_ups  # noqa: E402
+
 GAME = sys.argv[1]
 MENU_HEIGHT = 18
 PLAY_BUTTON = (160, 192, 81, 17)  # "Играть >" on the about panel, in the board's pixels
-
-
-def wait_for(predicate, seconds, what):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        value = predicate()
-        if value:
-            return value
-        time.sleep(0.03)
-    raise AssertionError("timed out waiting for " + what)
-
-
-def wake_ups(pid):
-    """Context switches of all the process's threads so far."""
-    total = 0
-    for task in os.listdir("/proc/%d/task" % pid):
-        try:
-            with open("/proc/%d/task/%s/status" % (pid, task)) as status:
-                total += sum(int(line.split()[1]) for line in status if "ctxt_switches" in line)
-        except FileNotFoundError:
-            pass
-    return total
 
 
 def parse_ppm(data):

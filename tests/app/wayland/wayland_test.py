@@ -16,6 +16,7 @@ import unittest
 GAME, POINTER_TOOL, SUPPORT = sys.argv[1:4]
 sys.path.insert(0, SUPPORT)
 import wayland_session  # noqa: E402
+from polling import wake_ups  # noqa: E402
 from wayland_session import WaylandSession, wait_for  # noqa: E402
 
 APP_ID = "org.example.Twinlark"
@@ -27,20 +28,6 @@ STYLE_2 = (144, 80)  # the preview of cell style 2 on the options panel
 MINUTES_BOX = (74, 145)
 SHOTS = os.environ.get("SHOTS")
 WAYLAND_GONE = "The Wayland connection broke. Did the Wayland compositor die?"
-
-
-def wake_ups(pid):
-    """Context switches of all the process's threads so far."""
-    total = 0
-    for task in os.listdir("/proc/%d/task" % pid):
-        try:
-            with open("/proc/%d/task/%s/status" % (pid, task)) as status:
-                for line in status:
-                    if "ctxt_switches" in line:
-                        total += int(line.split()[1])
-        except FileNotFoundError:
-            pass
-    return total
 
 
 class Game:

@@ -12,7 +12,11 @@ import shutil
 import signal
 import subprocess
 import tempfile
+import sys
 import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import polling  # noqa: E402
 
 OUTPUT_SIZE = (800, 600)
 
@@ -31,13 +35,7 @@ def tools_missing():
 
 
 def wait_for(predicate, seconds, what):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        value = predicate()
-        if value:
-            return value
-        time.sleep(0.02)
-    raise SessionError("timed out waiting for " + what)
+    return polling.wait_for(predicate, seconds, what, SessionError)
 
 
 class WaylandSession:
